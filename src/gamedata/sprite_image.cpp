@@ -1,0 +1,140 @@
+#include "gamedata/sprite_image.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QPainter>
+
+#include <algorithm>
+#include <span>
+
+namespace {
+
+// Calls `read` with a reader for the picture file, or gives an empty result.
+template <class Read>
+auto WithReader(const QString& path, Read read) -> decltype(read(std::declval<QImageReader&>())) {
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return {};
+    // Naming the usual format spares Qt from asking all its plug-ins.
+    QImageReader reader(&file, file.peek(4) == "\x89PNG" ? "png" : "");
+    return read(reader);
+}
+
+QRgb Premultiplied(QRgb pixel) {
+    const int alpha = qAlpha(pixel);
+    const auto scaled = [alpha](int colour) { return (colour * alpha + 127) / 255; };
+    return alpha == 255 ? pixel : qRgba(scaled(qRed(pixel)), scaled(qGreen(pixel)), scaled(qBlue(pixel)), alpha);
+}
+
+QImage DecodeSheet(const QString& path) {
+    QImage sheet = DecodeImage(path).convertToFormat(QImage::Format_ARGB32);
+    if (sheet.isNull())
+        return {};
+    for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(sheet.bits()), sheet.sizeInBytes() / sizeof(QRgb)))
+        pixel = Premultiplied(pixel);
+    sheet.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+    sheet.setDevicePixelRatio(1);
+    return sheet;
+}
+
+// A block that the sheet's edge cuts still counts in full, so it comes out fainter.
+QRgb BlockAverage(const QImage& sheet, const QRect& block) {
+    const QRect inside = block & sheet.rect();
+    int red = 0, green = 0, blue = 0, alpha = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(sheet.constScanLine(y));
+        for (const QRgb pixel : std::span(line + inside.left(), inside.width())) {
+            red += qRed(pixel);
+            green += qGreen(pixel);
+            blue += qBlue(pixel);
+            alpha += qAlpha(pixel);
+        }
+    }
+    const int area = block.width() * block.height();
+    return qRgba(red / area, green / area, blue / area, alpha / area);
+}
+
+QImage Reduce(const QImage& sheet, int divisor) {
+    QImage copy(sheet.width() / divisor + 1, sheet.height() / divisor + 1, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < copy.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(copy.scanLine(y));
+        for (int x = 0; x < copy.width(); ++x)
+            line[x] = BlockAverage(sheet, {x * divisor, y * divisor, divisor, divisor});
+    }
+    return copy;
+}
+
+} // namespace
+
+QImage DecodeImage(const QString& path) {
+    return WithReader(path, [](QImageReader& reader) { return reader.read(); });
+}
+
+bool CSpriteImage::Load(const QString& path, int frameWidth, int frameHeight) {
+    LoadOnFirstUse(path);
+    m_RequestedFrame = {frameWidth, frameHeight};
+    return !Sheet().isNull();
+}
+
+void CSpriteImage::LoadOnFirstUse(const QString& path) {
+    m_RequestedFrame = {WholeSheet, WholeSheet};
+    m_UnreadPath = path;
+    m_Sheet = {};
+    m_ZoomCopies.clear();
+}
+
+const QImage& CSpriteImage::Sheet() const {
+    if (!m_UnreadPath.isEmpty())
+        m_Sheet = DecodeSheet(std::exchange(m_UnreadPath, {}));
+    return m_Sheet;
+}
+
+QSize CSpriteImage::SheetSize() const {
+    const QSize declared = WithReader(m_UnreadPath, [](QImageReader& reader) { return reader.size(); });
+    return declared.isValid() ? declared : Sheet().size();
+}
+
+QSize CSpriteImage::FrameSize() const {
+    const QSize sheet = SheetSize();
+    return {m_RequestedFrame.width() == WholeSheet ? sheet.width() : m_RequestedFrame.width(),
+            m_RequestedFrame.height() == WholeSheet ? sheet.height() : m_RequestedFrame.height()};
+}
+
+int CSpriteImage::FrameCount() const {
+    const QSize sheet = SheetSize();
+    const QSize frame = FrameSize();
+    if (frame.isEmpty())
+        return 0;
+    return static_cast<int>(int64_t{sheet.width()} * sheet.height() / frame.width() / frame.height());
+}
+
+QRect CSpriteImage::FrameRect(int frame) const {
+    const QSize size = FrameSize();
+    if (size.isEmpty())
+        return {};
+    const int framesPerRow = std::max(SheetSize().width() / size.width(), 1);
+    return {QPoint(frame % framesPerRow * size.width(), frame / framesPerRow * size.height()), size};
+}
+
+const QImage& CSpriteImage::ReducedSheet(int divisor) const {
+    if (divisor <= 1 || Sheet().isNull())
+        return Sheet();
+    QImage& copy = m_ZoomCopies[divisor];
+    if (copy.isNull())
+        copy = Reduce(Sheet(), divisor);
+    return copy;
+}
+
+void CSpriteImage::SetZoom(int divisor) {
+    if (divisor >= 1)
+        m_ZoomDivisor = divisor;
+}
+
+void CSpriteImage::Draw(QPainter& painter, int frame, int x, int y) const {
+    const int divisor = m_ZoomDivisor;
+    const QImage& sheet = ReducedSheet(divisor);
+    const QRect full = FrameRect(frame);
+    const QRect source(full.x() / divisor, full.y() / divisor, full.width() / divisor, full.height() / divisor);
+    if (!source.isEmpty())
+        painter.drawImage(QPoint(x, y), sheet, source);
+}

@@ -1,0 +1,51 @@
+// CSpriteImage: a picture cut into equal frames, which can be drawn at full size or reduced by a whole divisor.
+#pragma once
+
+#include <QImage>
+
+#include <map>
+#include <vector>
+
+class QPainter;
+
+class CSpriteImage {
+public:
+    // As a frame width or height: that of the sheet.
+    static constexpr int WholeSheet = -1;
+
+    // Decodes the file now. False if that fails; the sprite is then empty.
+    bool Load(const QString& path, int frameWidth = WholeSheet, int frameHeight = WholeSheet);
+
+    // Takes the file as one frame, and leaves it unread until it is needed. A file that fails gives an empty sprite.
+    void LoadOnFirstUse(const QString& path);
+
+    // Premultiplied; null for an empty sprite.
+    const QImage& Sheet() const;
+
+    // Does not decode the picture if its header tells.
+    QSize SheetSize() const;
+    QSize FrameSize() const;
+    int FrameCount() const;
+
+    // Frames lie in rows, from left to right.
+    QRect FrameRect(int frame) const;
+
+    // The sheet with each block of `divisor` by `divisor` pixels averaged; built once for each divisor.
+    const QImage& ReducedSheet(int divisor) const;
+
+    // Sets the divisor for the following draws; one below 1 is ignored.
+    void SetZoom(int divisor);
+    void Draw(QPainter& painter, int frame, int x, int y) const;
+
+private:
+    QSize m_RequestedFrame{WholeSheet, WholeSheet};
+    int m_ZoomDivisor = 1;
+    mutable QString m_UnreadPath;
+    mutable QImage m_Sheet;
+    mutable std::map<int, QImage> m_ZoomCopies;
+};
+
+using CSpriteImageArray = std::vector<CSpriteImage>;
+
+// Decodes a picture by its content, whatever its name says; null if that fails.
+QImage DecodeImage(const QString& path);

@@ -1,0 +1,133 @@
+#include "platform/safe_replace.h"
+
+#include "platform/text_format.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <filesystem>
+#include <list>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path NativePath(const QString& path) {
+    return QFileInfo(path).filesystemFilePath();
+}
+
+bool SyncToDisk(const QFile& file) {
+#ifdef Q_OS_WIN
+    return _commit(file.handle()) == 0;
+#else
+    return fsync(file.handle()) == 0;
+#endif
+}
+
+QString FollowLinks(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.isSymLink())
+        return path;
+    return info.exists() ? info.canonicalFilePath() : info.symLinkTarget();
+}
+
+QString UnusedNameBeside(const QString& path) {
+    return Format("%s/.cindervale-%08x.tmp", QFileInfo(path).path(), QRandomGenerator::global()->generate());
+}
+
+// One file on its way from its old to its new content.
+class CReplacement {
+public:
+    explicit CReplacement(const QString& path)
+        : m_Path(FollowLinks(path)), m_Draft(UnusedNameBeside(m_Path)), m_Backup(UnusedNameBeside(m_Path)),
+          m_Existed(QFileInfo::exists(m_Path)) {}
+    Q_DISABLE_COPY_MOVE(CReplacement)
+
+    ~CReplacement() {
+        QFile::remove(m_Draft);
+        QFile::remove(m_Backup);
+    }
+
+    CStatus WriteDraft(QByteArrayView bytes) const {
+        const QFileInfo target(m_Path);
+        if (m_Existed && !(target.isFile() && target.isWritable()))
+            return Failure(target.isFile() ? "The file is read-only" : "It is not a regular file");
+
+        QFile draft(m_Draft);
+        if (!draft.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered) ||
+            (!bytes.isEmpty() && draft.write(bytes.data(), bytes.size()) != bytes.size()))
+            return Failure(draft.errorString());
+        if (!SyncToDisk(draft))
+            return Failure(qt_error_string());
+        draft.close();
+        if (draft.error() != QFile::NoError)
+            return Failure(draft.errorString());
+        if (m_Existed)
+            draft.setPermissions(target.permissions());
+        return CStatus::Success();
+    }
+
+    // Makes Undo possible.
+    CStatus KeepBackup() const {
+        QFile old(m_Path);
+        return !m_Existed || old.copy(m_Backup) ? CStatus::Success() : Failure(old.errorString());
+    }
+
+    CStatus PutInPlace() const { return MoveToTarget(m_Draft); }
+
+    void Undo() const {
+        if (m_Existed)
+            (void)MoveToTarget(m_Backup);
+        else
+            QFile::remove(m_Path);
+    }
+
+private:
+    CStatus MoveToTarget(const QString& source) const {
+        std::error_code error;
+        fs::rename(NativePath(source), NativePath(m_Path), error);
+        return error ? Failure(QString::fromStdString(error.message())) : CStatus::Success();
+    }
+
+    CStatus Failure(const QString& reason) const {
+        return CStatus::Failure(Format("Could not write file '%s': %s", m_Path, reason));
+    }
+
+    QString m_Path;
+    QString m_Draft;
+    QString m_Backup;
+    bool m_Existed;
+};
+
+CStatus PutAllInPlace(const std::list<CReplacement>& replacements) {
+    for (auto next = replacements.begin(); next != replacements.end(); ++next) {
+        if (CStatus status = next->PutInPlace(); !status) {
+            std::for_each(replacements.begin(), next, std::mem_fn(&CReplacement::Undo));
+            return status;
+        }
+    }
+    return CStatus::Success();
+}
+
+} // namespace
+
+CStatus ReplaceFiles(std::initializer_list<SFileContent> files) {
+    std::list<CReplacement> replacements;
+    for (const SFileContent& file : files) {
+        const CReplacement& replacement = replacements.emplace_back(file.Path);
+        CStatus status = replacement.WriteDraft(file.Bytes);
+        // Nothing can fail after the last file is in place, so that one needs no way back.
+        if (status && replacements.size() < files.size())
+            status = replacement.KeepBackup();
+        if (!status)
+            return status;
+    }
+    return PutAllInPlace(replacements);
+}

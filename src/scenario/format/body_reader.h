@@ -1,0 +1,10 @@
+// Turns the bytes of a scenario file of any version into a scenario.
+#pragma once
+
+#include "scenario/scenario.h"
+
+class CRandom;
+
+// Throws CException, with the reason, for a file that is damaged or too new. Values that are merely odd are kept.
+// The conversion of some older tiles draws from `random`.
+CScenario ReadScenarioFile(QByteArray bytes, CRandom& random);
