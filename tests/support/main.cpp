@@ -1,5 +1,6 @@
 // Runs the tests without a display, and away from the user's own settings and documents.
 #include <QApplication>
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -12,5 +13,6 @@ int main(int argc, char** argv) {
 
     testing::InitGoogleMock(&argc, argv);
     const QApplication application(argc, argv);
+    QDir::setCurrent(home.path()); // game files are also looked for in the working folder
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,99 @@
+#include "gamedata/sprite_image.h"
+#include "tests/support/game_test.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr QRgb White = 0xFFFFFFFF;
+
+class SpriteImage : public CGameTest {
+protected:
+    // The pixels repeat until the sheet is full.
+    QString WriteSheet(int width, int height, const std::vector<QRgb>& pixels) {
+        QImage sheet(width, height, QImage::Format_ARGB32);
+        for (int i = 0; i < width * height; ++i)
+            sheet.setPixel(i % width, i / width, pixels[i % pixels.size()]);
+        sheet.save(PathOf("sheet.png"));
+        return PathOf("sheet.png");
+    }
+
+    static std::vector<QRgb> Row(const QImage& image, int y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        return {line, line + image.width()};
+    }
+
+    std::vector<QRgb> DrawnRow(int frame) const {
+        QImage canvas(4, 1, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(0);
+        QPainter painter(&canvas);
+        m_Sprite.Draw(painter, frame, 1, 0);
+        return Row(canvas, 0);
+    }
+
+    CSpriteImage m_Sprite;
+};
+
+} // namespace
+
+using testing::Each;
+using testing::ElementsAre;
+
+TEST_F(SpriteImage, PremultipliesWithRounding) {
+    ASSERT_TRUE(m_Sprite.Load(WriteSheet(4, 1, {0x00FFFFFF, 0xFF123456, 0x80FF0100, 0x7F0101FF})));
+    EXPECT_THAT(Row(m_Sprite.Sheet(), 0), ElementsAre(0U, 0xFF123456, 0x80800100, 0x7F00007FU));
+}
+
+TEST_F(SpriteImage, ReducedCopiesAverageBlocksAndFadeAtACutEdge) {
+    ASSERT_TRUE(m_Sprite.Load(WriteSheet(4, 3, {0xFF090000, 0xFF000900, 0xFF000009, White})));
+    const QImage& copy = m_Sprite.ReducedSheet(3);
+    ASSERT_EQ(copy.size(), QSize(2, 2));
+    EXPECT_THAT(Row(copy, 0), ElementsAre(0xFF030303, 0x55555555U));
+    EXPECT_THAT(Row(copy, 1), Each(0U));
+    const qint64 key = copy.cacheKey();
+    m_Sprite.ReducedSheet(2);
+    EXPECT_EQ(m_Sprite.ReducedSheet(3).cacheKey(), key);
+}
+
+TEST_F(SpriteImage, FramesLieInRows) {
+    const QString path = WriteSheet(6, 4, {White});
+    m_Sprite.Load(path, 2, 2);
+    EXPECT_EQ(m_Sprite.FrameCount(), 6);
+    EXPECT_EQ(m_Sprite.FrameRect(4), QRect(2, 2, 2, 2));
+    m_Sprite.Load(path, 8, 1);
+    EXPECT_EQ(m_Sprite.FrameRect(3), QRect(0, 3, 8, 1));
+    m_Sprite.Load(path);
+    EXPECT_EQ(m_Sprite.FrameRect(0), QRect(0, 0, 6, 4));
+}
+
+TEST_F(SpriteImage, DrawsOneFrameAtTheCurrentZoom) {
+    m_Sprite.Load(WriteSheet(4, 2, {White, White, 0xFF200000, 0xFF000040}), 2, 2);
+    EXPECT_THAT(DrawnRow(1), ElementsAre(0U, 0xFF200000, 0xFF000040, 0U));
+    for (const int outside : {-1, 2})
+        EXPECT_THAT(DrawnRow(outside), Each(0U));
+    m_Sprite.SetZoom(2);
+    m_Sprite.SetZoom(0);
+    EXPECT_THAT(DrawnRow(1), ElementsAre(0U, 0xFF100020, 0U, 0U));
+    m_Sprite.SetZoom(3);
+    EXPECT_THAT(DrawnRow(0), Each(0U));
+}
+
+TEST_F(SpriteImage, ALazySpriteIsDecodedOnceWhenFirstDrawn) {
+    m_Sprite.LoadOnFirstUse(WriteSheet(1, 1, {0xFF000000}));
+    EXPECT_EQ(m_Sprite.SheetSize(), QSize(1, 1));
+    const QString path = WriteSheet(1, 1, {White});
+    EXPECT_EQ(DrawnRow(0)[1], White);
+    QFile::remove(path);
+    EXPECT_EQ(DrawnRow(0)[1], White);
+}
+
+TEST_F(SpriteImage, AFailedLoadLeavesNothingToDraw) {
+    m_Sprite.Load(WriteSheet(2, 2, {White}));
+    m_Sprite.SetZoom(2);
+    DrawnRow(0);
+    for (const QString& path : {PathOf("absent.png"), WriteFile("bad.png", "\x89PNG and no more"), QString()}) {
+        EXPECT_FALSE(m_Sprite.Load(path, 2, 2));
+        EXPECT_EQ(m_Sprite.FrameCount(), 0);
+        EXPECT_THAT(DrawnRow(0), Each(0U));
+    }
+}
