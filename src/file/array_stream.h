@@ -39,7 +39,7 @@ public:
     void Close() override {}
 
     // Saves reallocations when the final length can be foreseen.
-    void Reserve(int64_t length) { m_Bytes.reserve(length + GrowStep); }
+    void Reserve(int64_t length);
 
     char* Data() { return m_Bytes.data(); }
     int64_t Length() const { return m_Bytes.size(); }

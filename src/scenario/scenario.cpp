@@ -1,6 +1,7 @@
 #include "scenario/scenario.h"
 
 #include "platform/containers.h"
+#include "platform/large_buffer.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ bool CScenario::MakeFreshMap(int64_t width, int64_t height) {
     if (std::min(width, height) < 0 || std::max(width, height) > MaxHexCount || width * height > MaxHexCount)
         return false;
     try {
+        ReserveLarge(Hexes, width * height);
         Hexes.assign(width * height, MakeFreshHex());
     } catch (const std::bad_alloc&) {
         return false;

@@ -4,6 +4,7 @@
 #include "file/exception.h"
 #include "platform/code_page.h"
 #include "platform/containers.h"
+#include "platform/large_buffer.h"
 #include "platform/text_format.h"
 #include "scenario/format/layout.h"
 #include "scenario/format/legacy.h"
@@ -61,7 +62,7 @@ public:
         const CLegacyTiles legacyTiles(m_Version);
         const SScnHex fresh = MakeFreshHex();
         static_cast<SHexGrid&>(scenario) = map.Grid;
-        scenario.Hexes.reserve(map.Grid.HexCount());
+        ReserveLarge(scenario.Hexes, map.Grid.HexCount());
         for (int64_t i = 0; i < map.Grid.HexCount(); ++i)
             ReadHex(scenario.Hexes.emplace_back(fresh), map, legacyTiles);
     }

@@ -3,6 +3,7 @@
 #include "core/string_table.h"
 #include "file/exception.h"
 #include "file/file.h"
+#include "platform/large_buffer.h"
 #include "platform/paths.h"
 #include "platform/random.h"
 #include "platform/safe_replace.h"
@@ -15,6 +16,7 @@ namespace {
 
 QByteArray ReadAll(CFile& file) {
     QByteArray bytes(file.Size(), Qt::Uninitialized);
+    PreferLargePages(bytes.data(), bytes.size());
     file.Read(bytes.data(), bytes.size());
     return bytes;
 }

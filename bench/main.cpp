@@ -1,0 +1,25 @@
+// Runs the benchmarks on the sample game, without a display and away from the user's settings and documents.
+#include "bench/maps.h"
+#include "bench/ratios.h"
+#include "core/data_paths.h"
+#include "gamedata/terrain_table.h"
+#include "gamedata/unit_type_table.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
+        qputenv(variable, ScratchPath("").toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    const QApplication application(argc, argv);
+
+    g_GameFolder = SAMPLE_GAME;
+    if (!LoadTerrainTypes(ResolveDataPath(EDataFolder::Data, "terrain.kxdat")) ||
+        !g_UnitTypes.Load(ResolveDataPath(EDataFolder::Data, CUnitTypeTable::FileName)))
+        return 1;
+
+    CRatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    return 0;
+}
