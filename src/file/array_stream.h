@@ -38,9 +38,6 @@ public:
     int Seek(int64_t offset, ESeekOrigin origin) override;
     void Close() override {}
 
-    // Saves reallocations when the final length can be foreseen.
-    void Reserve(int64_t length);
-
     char* Data() { return m_Bytes.data(); }
     int64_t Length() const { return m_Bytes.size(); }
     int64_t Position() const { return m_Position; }

@@ -31,6 +31,14 @@ bool SyncToDisk(const QFile& file) {
 #endif
 }
 
+bool WriteAll(QFile& file, const SFileContent::Producer& produce) {
+    bool written = true;
+    produce([&](QByteArrayView bytes) {
+        written = written && (bytes.isEmpty() || file.write(bytes.data(), bytes.size()) == bytes.size());
+    });
+    return written;
+}
+
 QString FollowLinks(const QString& path) {
     const QFileInfo info(path);
     if (!info.isSymLink())
@@ -55,14 +63,13 @@ public:
         QFile::remove(m_Backup);
     }
 
-    CStatus WriteDraft(QByteArrayView bytes) const {
+    CStatus WriteDraft(const SFileContent::Producer& produce) const {
         const QFileInfo target(m_Path);
         if (m_Existed && !(target.isFile() && target.isWritable()))
             return Failure(target.isFile() ? "The file is read-only" : "It is not a regular file");
 
         QFile draft(m_Draft);
-        if (!draft.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered) ||
-            (!bytes.isEmpty() && draft.write(bytes.data(), bytes.size()) != bytes.size()))
+        if (!draft.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered) || !WriteAll(draft, produce))
             return Failure(draft.errorString());
         if (!SyncToDisk(draft))
             return Failure(qt_error_string());
@@ -122,7 +129,7 @@ CStatus ReplaceFiles(std::initializer_list<SFileContent> files) {
     std::list<CReplacement> replacements;
     for (const SFileContent& file : files) {
         const CReplacement& replacement = replacements.emplace_back(file.Path);
-        CStatus status = replacement.WriteDraft(file.Bytes);
+        CStatus status = replacement.WriteDraft(file.Produce);
         // Nothing can fail after the last file is in place, so that one needs no way back.
         if (status && replacements.size() < files.size())
             status = replacement.KeepBackup();

@@ -5,11 +5,21 @@
 
 #include <QByteArrayView>
 
+#include <functional>
 #include <initializer_list>
 
+// Takes the bytes of a file, piece after piece.
+using ByteSink = std::function<void(QByteArrayView)>;
+
 struct SFileContent {
+    using Producer = std::function<void(const ByteSink&)>;
+
+    SFileContent(QString path, Producer produce) : Path(std::move(path)), Produce(std::move(produce)) {}
+    SFileContent(QString path, QByteArrayView bytes)
+        : SFileContent(std::move(path), Producer([bytes](const ByteSink& sink) { sink(bytes); })) {}
+
     QString Path;
-    QByteArrayView Bytes;
+    Producer Produce;
 };
 
 // Writes every content beside its file, and only then puts them in place, in the order given. After a failure all the

@@ -1,6 +1,5 @@
 #include "scenario/format/body_reader.h"
 
-#include "file/array_stream.h"
 #include "file/exception.h"
 #include "platform/code_page.h"
 #include "platform/containers.h"
@@ -22,16 +21,7 @@ template <class... Arguments>
 
 class CBodyReader {
 public:
-    // Reads the file's head, and so learns its version.
-    CBodyReader(QByteArray bytes, CRandom& random) : m_Stream(std::move(bytes)), m_Random(random) {
-        Read(m_Version);
-        if (m_Version > ScenarioFileVersion)
-            Refuse("Unsupported version of the map file: %d", m_Version);
-        if (Next<uint8_t>() != 0)
-            ScrambleBuffer({m_Stream.Data() + FileHeadSize, m_Stream.Data() + m_Stream.Length()});
-    }
-
-    int32_t Version() const { return m_Version; }
+    CBodyReader(CBodySource& body, CRandom& random) : m_Body(body), m_Random(random), m_Version(body.Version()) {}
 
     void Fields(auto&... fields) { (Read(fields), ...); }
 
@@ -45,10 +35,7 @@ public:
             read(*this);
     }
 
-    void Skip(int64_t size) {
-        Require(size);
-        m_Stream.Seek(size, ESeekOrigin::Current);
-    }
+    void Skip(int64_t size) { m_Body.Skip(size); }
 
     void ReadThreeIdCounts(std::vector<SScnIdCount>& list) {
         std::array<SScnIdCount, 3> pairs;
@@ -82,11 +69,6 @@ public:
 private:
     bool Has(Since since) const { return m_Version >= since.Version; }
 
-    void Require(int64_t size) const {
-        if (size > m_Stream.Remaining())
-            Refuse("The map file ends early.");
-    }
-
     template <class Value>
     Value Next() {
         Value value{};
@@ -97,8 +79,7 @@ private:
     template <class Value>
     void Read(Value& value) {
         if constexpr (std::is_integral_v<Value>) {
-            Require(sizeof value);
-            m_Stream.Read(&value, sizeof value);
+            m_Body.Read(&value, sizeof value);
             value = qFromLittleEndian(value);
         } else {
             Layout(*this, value);
@@ -108,7 +89,7 @@ private:
     // A text ends at its first zero byte.
     void Read(QString& text) {
         QByteArray bytes(CheckedCount(Next<int32_t>(), /*elementSize=*/1), Qt::Uninitialized);
-        m_Stream.Read(bytes.data(), bytes.size());
+        m_Body.Read(bytes.data(), bytes.size());
         text = FromAnsi(bytes.constData());
     }
 
@@ -155,8 +136,8 @@ private:
     int64_t CheckedCount(int64_t count, int64_t elementSize) const {
         if (count < 0)
             Refuse("The map file has a negative length or size: %d", count);
-        if (count > m_Stream.Remaining() / elementSize)
-            Refuse("The map file ends early: %d bytes cannot hold %d entries.", m_Stream.Remaining(), count);
+        if (count > m_Body.Remaining() / elementSize)
+            Refuse("The map file ends early: %d bytes cannot hold %d entries.", m_Body.Remaining(), count);
         return count;
     }
 
@@ -192,24 +173,23 @@ private:
     // The file may hold more numbers than this game has room for, or fewer.
     void ReadNumbers(std::span<int32_t> numbers, int64_t storedCount) {
         const int64_t kept = std::min<int64_t>(std::ssize(numbers), storedCount);
-        Require(storedCount * NumberSize);
-        m_Stream.Read(numbers.data(), kept * NumberSize);
+        m_Body.Read(numbers.data(), kept * NumberSize);
         qFromLittleEndian<int32_t>(numbers.data(), kept, numbers.data());
         if (storedCount > kept)
             Skip((storedCount - kept) * NumberSize);
     }
 
-    CRvArrayStream m_Stream;
+    CBodySource& m_Body;
     CRandom& m_Random;
-    int32_t m_Version = 0;
+    int32_t m_Version;
 };
 
 } // namespace
 
-CScenario ReadScenarioFile(QByteArray bytes, CRandom& random) {
-    CBodyReader reader(std::move(bytes), random);
+CScenario ReadScenarioFile(CStream& file, int64_t size, CRandom& random) {
+    CBodySource body(file, size);
     CScenario scenario;
-    reader.Fields(scenario);
-    ConvertLegacySettings(scenario, reader.Version());
+    CBodyReader(body, random).Fields(scenario);
+    ConvertLegacySettings(scenario, body.Version());
     return scenario;
 }

@@ -12,7 +12,7 @@ namespace {
 
 class CBodyWriter {
 public:
-    explicit CBodyWriter(CRvArrayStream& stream) : m_Stream(stream) {}
+    explicit CBodyWriter(CBodySink& body) : m_Body(body) {}
 
     void Fields(const auto&... fields) { (Write(fields), ...); }
     void Fields(Since, const auto&... fields) { Fields(fields...); }
@@ -21,9 +21,6 @@ public:
     void Map(const CScenario& scenario) {
         const SMapDimensions map{scenario, GetTileSetLayerCount(), CountOf(g_TerrainTypes), CountOf(g_TerrainFeatures)};
         Write(map);
-        // Generous, so that the units after the hexes seldom make the stream move.
-        const int64_t valuesPerHex = map.TileLayerCount + map.FeatureCount + 16;
-        m_Stream.Reserve(m_Stream.Position() + scenario.HexCount() * valuesPerHex * int64_t{sizeof(int32_t)});
         for (const SScnHex& hex : scenario.Hexes) {
             WriteNumbers(hex.Tiles);
             WriteNumbers(hex.Features);
@@ -47,7 +44,7 @@ private:
     void Write(const Value& value) {
         if constexpr (std::is_integral_v<Value>) {
             const Value stored = qToLittleEndian(value);
-            m_Stream.Write(&stored, sizeof stored);
+            m_Body.Write(&stored, sizeof stored);
         } else {
             Layout(*this, value);
         }
@@ -56,7 +53,7 @@ private:
     void Write(const QString& text) {
         const QByteArray bytes = ToAnsi(text);
         Write(CountOf(bytes));
-        m_Stream.Write(bytes.constData(), bytes.size());
+        m_Body.Write(bytes.constData(), bytes.size());
     }
 
     template <class Element>
@@ -78,21 +75,18 @@ private:
 
     void WriteNumbers(std::span<const int32_t> numbers) {
         if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian)
-            m_Stream.Write(numbers.data(), static_cast<int64_t>(numbers.size_bytes()));
+            m_Body.Write(numbers.data(), static_cast<int64_t>(numbers.size_bytes()));
         else
             std::ranges::for_each(numbers, [this](int32_t number) { Write(number); });
     }
 
-    CRvArrayStream& m_Stream;
+    CBodySink& m_Body;
 };
 
 } // namespace
 
-CRvArrayStream WriteScenarioFile(const CScenario& scenario) {
-    const uint8_t scrambled = scenario.Header.ContentPackageId.isEmpty() ? 0 : 1;
-    CRvArrayStream stream;
-    CBodyWriter(stream).Fields(ScenarioFileVersion, scrambled, scenario);
-    if (scrambled)
-        ScrambleBuffer({stream.Data() + FileHeadSize, stream.Data() + stream.Position()});
-    return stream;
+void WriteScenarioFile(const CScenario& scenario, const ByteSink& file) {
+    CBodySink body(file, /*scrambled=*/!scenario.Header.ContentPackageId.isEmpty());
+    CBodyWriter(body).Fields(scenario);
+    body.Flush();
 }

@@ -1,9 +1,8 @@
 // Turns a scenario into the bytes of its file, in the current version.
 #pragma once
 
-#include "file/array_stream.h"
+#include "platform/safe_replace.h"
 
 class CScenario;
 
-// The file is what lies before the stream's position.
-CRvArrayStream WriteScenarioFile(const CScenario& scenario);
+void WriteScenarioFile(const CScenario& scenario, const ByteSink& file);

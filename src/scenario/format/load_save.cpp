@@ -3,7 +3,6 @@
 #include "core/string_table.h"
 #include "file/exception.h"
 #include "file/file.h"
-#include "platform/large_buffer.h"
 #include "platform/paths.h"
 #include "platform/random.h"
 #include "platform/safe_replace.h"
@@ -13,13 +12,6 @@
 #include "scenario/format/localisation_file.h"
 
 namespace {
-
-QByteArray ReadAll(CFile& file) {
-    QByteArray bytes(file.Size(), Qt::Uninitialized);
-    PreferLargePages(bytes.data(), bytes.size());
-    file.Read(bytes.data(), bytes.size());
-    return bytes;
-}
 
 void FillEmptyNames(CScenario& scenario, const QString& path) {
     for (int i = 0; i < SideCount; ++i)
@@ -41,7 +33,7 @@ CStatus CScenario::Load(const QString& path) {
     }
 
     try {
-        CScenario loaded = ReadScenarioFile(ReadAll(file), g_Random);
+        CScenario loaded = ReadScenarioFile(file, file.Size(), g_Random);
         FillEmptyNames(loaded, path);
         ApplyLocalisationFile(LocalisationPathFor(path), loaded);
         *this = std::move(loaded);
@@ -54,11 +46,7 @@ CStatus CScenario::Load(const QString& path) {
 }
 
 CStatus CScenario::Save(const QString& path) const {
-    try {
-        CRvArrayStream file = WriteScenarioFile(*this);
-        return g_Log.Report(ReplaceFiles({{LocalisationPathFor(path), WriteLocalisationFile(*this)},
-                                          {path, QByteArrayView(file.Data(), file.Position())}}));
-    } catch (const std::bad_alloc&) {
-        return g_Log.Fail("There is not enough memory to write the map file.");
-    }
+    const SFileContent::Producer writeScenario = [this](const ByteSink& file) { WriteScenarioFile(*this, file); };
+    return g_Log.Report(
+        ReplaceFiles({{LocalisationPathFor(path), WriteLocalisationFile(*this)}, {path, writeScenario}}));
 }

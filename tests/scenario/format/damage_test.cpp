@@ -1,3 +1,4 @@
+#include "file/array_stream.h"
 #include "file/exception.h"
 #include "platform/random.h"
 #include "scenario/format/body_reader.h"
@@ -10,15 +11,17 @@ using DamagedScenario = CScenarioFileTest;
 
 std::optional<CScenario> TryToRead(const QByteArray& bytes) {
     try {
-        return ReadScenarioFile(bytes, g_Random);
+        CRvArrayStream file(bytes);
+        return ReadScenarioFile(file, file.Length(), g_Random);
     } catch (const CException&) {
         return std::nullopt;
     }
 }
 
 QByteArray Written(const CScenario& scenario) {
-    CRvArrayStream stream = WriteScenarioFile(scenario);
-    return {stream.Data(), stream.Position()};
+    QByteArray bytes;
+    WriteScenarioFile(scenario, [&](QByteArrayView piece) { bytes.append(piece); });
+    return bytes;
 }
 
 TEST_F(DamagedScenario, IsRefusedWithItsReasonAndTheDocumentUntouched) {

@@ -1,5 +1,6 @@
 #include "gamedata/terrain_table.h"
 #include "gamedata/tile_set.h"
+#include "platform/random.h"
 #include "scenario/format/container.h"
 #include "tests/scenario/format/sample_file.h"
 
@@ -87,6 +88,26 @@ TEST_F(ScenarioLayout, ATextEndsAtItsFirstZeroByte) {
     file.Bytes[11] = '\0';
     file.Document.Header.Name.truncate(2);
     EXPECT_TRUE(Loaded(file.Bytes) == file.Document);
+}
+
+using LargeScenario = CGameTest;
+
+TEST_F(LargeScenario, KeepsItsScramblingAndContentAcrossChunks) {
+    CScenario scenario;
+    scenario.New(90, 90);
+    scenario.Header = {.Description = QString(250'001, 'd'), .ContentPackageId = "pack", .ImageFile = "a.png"};
+    for (SScnHex& hex : scenario.Hexes)
+        hex.Tiles.back() = hex.Elevation = g_Random.Next();
+    ASSERT_TRUE(Succeeded(scenario.Save(PathOf("a.kxscn"))));
+
+    QByteArray plain = ReadBytes(PathOf("a.kxscn"));
+    plain[4] = 0;
+    ScrambleBuffer({plain.data() + 5, plain.data() + plain.size()});
+    for (const QString& path : {PathOf("a.kxscn"), WriteFile("plain.kxscn", plain)}) {
+        CScenario loaded;
+        EXPECT_TRUE(Succeeded(loaded.Load(path)));
+        EXPECT_TRUE(loaded == scenario);
+    }
 }
 
 } // namespace
