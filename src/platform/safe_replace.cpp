@@ -60,7 +60,8 @@ public:
 
     ~CReplacement() {
         QFile::remove(m_Draft);
-        QFile::remove(m_Backup);
+        if (!m_BackupIsLastCopy)
+            QFile::remove(m_Backup);
     }
 
     CStatus WriteDraft(const SFileContent::Producer& produce) const {
@@ -69,15 +70,17 @@ public:
             return Failure(target.isFile() ? "The file is read-only" : "It is not a regular file");
 
         QFile draft(m_Draft);
-        if (!draft.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered) || !WriteAll(draft, produce))
+        if (!draft.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+            return Failure(draft.errorString());
+        if (m_Existed)
+            draft.setPermissions(target.permissions());
+        if (!WriteAll(draft, produce))
             return Failure(draft.errorString());
         if (!SyncToDisk(draft))
             return Failure(qt_error_string());
         draft.close();
         if (draft.error() != QFile::NoError)
             return Failure(draft.errorString());
-        if (m_Existed)
-            draft.setPermissions(target.permissions());
         return CStatus::Success();
     }
 
@@ -89,11 +92,11 @@ public:
 
     CStatus PutInPlace() const { return MoveToTarget(m_Draft); }
 
-    void Undo() const {
-        if (m_Existed)
-            (void)MoveToTarget(m_Backup);
-        else
+    void Undo() {
+        if (!m_Existed)
             QFile::remove(m_Path);
+        else
+            m_BackupIsLastCopy = !MoveToTarget(m_Backup);
     }
 
 private:
@@ -111,9 +114,10 @@ private:
     QString m_Draft;
     QString m_Backup;
     bool m_Existed;
+    bool m_BackupIsLastCopy = false;
 };
 
-CStatus PutAllInPlace(const std::list<CReplacement>& replacements) {
+CStatus PutAllInPlace(std::list<CReplacement>& replacements) {
     for (auto next = replacements.begin(); next != replacements.end(); ++next) {
         if (CStatus status = next->PutInPlace(); !status) {
             std::for_each(replacements.begin(), next, std::mem_fn(&CReplacement::Undo));

@@ -26,7 +26,7 @@ protected:
 } // namespace
 
 TEST_F(SafeReplace, ReplacesAndCreatesWithoutLitter) {
-    ASSERT_TRUE(Succeeded(ReplaceFiles({{m_Old, "short"}, {PathOf("empty"), {}}})));
+    ASSERT_TRUE(Succeeded(ReplaceFiles({{m_Old, "short"}, {PathOf("empty"), ""}})));
     EXPECT_EQ(ReadBytes(m_Old), "short");
     EXPECT_THAT(Entries(), ElementsAre("empty", "old"));
 }
