@@ -1,0 +1,23 @@
+// CResizeDlg: asks how many hexes to add or remove at each edge of the map.
+#pragma once
+
+#include "dialogs/classic/classic_dialog.h"
+#include "scenario/scenario.h"
+
+class CResizeDlg final : public CClassicDialog {
+public:
+    CResizeDlg();
+
+    // Set by OK.
+    SEdgeCounts Counts;
+
+private:
+    void accept() override;
+    QLineEdit* MakeCountEdit(const QString& name);
+    QLayout* MakeCompass();
+
+    QLineEdit* m_North = MakeCountEdit("North");
+    QLineEdit* m_West = MakeCountEdit("West");
+    QLineEdit* m_East = MakeCountEdit("East");
+    QLineEdit* m_South = MakeCountEdit("South");
+};
