@@ -1,0 +1,51 @@
+// CCanvas: one picture being painted, with the strokes of the house style and the dice for its chances.
+#pragma once
+
+#include "kit/colours.h"
+#include "kit/dice.h"
+#include "kit/hex.h"
+#include "kit/shapes.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <functional>
+
+// Where a shadow falls for each pixel of height.
+constexpr QPointF ShadowFall{0.55, 0.22};
+
+class CCanvas {
+public:
+    CCanvas(QImage& image, CDice dice);
+
+    void Fill(const QPainterPath& path, const QBrush& brush);
+    void Stroke(const QPainterPath& path, const QColor& colour, double width);
+    void Line(QPointF from, QPointF to, const QColor& colour, double width);
+    // A flat face with an outline in its own dark tint.
+    void Shape(const QPainterPath& path, const QColor& colour, double outline = 1.6);
+    // An outlined body, lit on its upper left.
+    void Body(const QPainterPath& path, const QColor& colour);
+    // An outlined stroke: a trunk, a pipe, a barrel.
+    void Limb(const QPainterPath& path, const QColor& colour, double width);
+    // A fill whose rim fades over about `softness` pixels.
+    void Wash(const QPainterPath& path, const QColor& colour, double softness);
+    void Shadow(const QPainterPath& path);
+    void Glow(QPointF centre, double radius, const QColor& colour);
+    // Lays the colour of every pixel's centre over the picture.
+    void Shade(const std::function<QColor(QPointF)>& colourAt);
+    // Runs `paint` with everything outside the path masked off.
+    void Within(const QPainterPath& path, const std::function<void()>& paint);
+    // Clears all that lies more than `bleed` pixels outside the hex, with a hard edge.
+    void CutToHex(double bleed);
+
+    CDice Dice;
+    QPainter Painter;
+
+private:
+    QImage Pixels(const std::function<QColor(QPointF)>& colourAt) const;
+};
+
+using Painting = std::function<void(CCanvas&)>;
+
+// A picture painted on a clear ground, with dice seeded by its name.
+QImage Painted(const QString& name, const Painting& paint, QSize size = {HexSize, HexSize});

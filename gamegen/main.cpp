@@ -1,0 +1,45 @@
+// gamegen: draws the sample game's pictures and the editor's icons, the same on every run.
+#include "ground/ground.h"
+#include "icons/icons.h"
+#include "kit/tile_catalogue.h"
+#include "marks/overlays.h"
+#include "palette/terrain_palette.h"
+
+#include <iostream>
+
+namespace {
+
+void MakeGraphics(const QString& folder) {
+    CPictureList pictures;
+    AddTerrainPalette(pictures);
+    AddOverlays(pictures);
+
+    CTileCatalogue tiles(pictures);
+    AddGroundTiles(tiles);
+
+    pictures.Write(folder);
+    // Last, because the build takes this file as the sign of a finished run.
+    tiles.WriteTable(folder + "/tileset.kxdat");
+}
+
+void MakeIcons(const QString& folder) {
+    CPictureList icons;
+    AddIcons(icons);
+    icons.Write(folder);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc != 3) {
+        std::cerr << "Usage: gamegen GAME_FOLDER ICON_FOLDER\n";
+        return 2;
+    }
+    try {
+        MakeIcons(QString::fromLocal8Bit(argv[2]));
+        MakeGraphics(QString::fromLocal8Bit(argv[1]) + "/Graphics");
+    } catch (const std::exception& error) {
+        std::cerr << "gamegen: " << error.what() << '\n';
+        return 1;
+    }
+}
