@@ -125,16 +125,11 @@ const QImage& CSpriteImage::ReducedSheet(int divisor) const {
     return copy;
 }
 
-void CSpriteImage::SetZoom(int divisor) {
-    if (divisor >= 1)
-        m_ZoomDivisor = divisor;
-}
-
-void CSpriteImage::Draw(QPainter& painter, int frame, int x, int y) const {
-    const int divisor = m_ZoomDivisor;
+void CSpriteImage::Draw(QPainter& painter, int frame, QPoint at, int divisor) const {
+    divisor = std::max(divisor, 1);
     const QImage& sheet = ReducedSheet(divisor);
     const QRect full = FrameRect(frame);
     const QRect source(full.x() / divisor, full.y() / divisor, full.width() / divisor, full.height() / divisor);
     if (!source.isEmpty())
-        painter.drawImage(QPoint(x, y), sheet, source);
+        painter.drawImage(at, sheet, source);
 }

@@ -33,13 +33,11 @@ public:
     // The sheet with each block of `divisor` by `divisor` pixels averaged; built once for each divisor.
     const QImage& ReducedSheet(int divisor) const;
 
-    // Sets the divisor for the following draws; one below 1 is ignored.
-    void SetZoom(int divisor);
-    void Draw(QPainter& painter, int frame, int x, int y) const;
+    // Draws a frame at 1/divisor of its size; a divisor below 1 counts as 1.
+    void Draw(QPainter& painter, int frame, QPoint at, int divisor = 1) const;
 
 private:
     QSize m_RequestedFrame{WholeSheet, WholeSheet};
-    int m_ZoomDivisor = 1;
     mutable QString m_UnreadPath;
     mutable QImage m_Sheet;
     mutable std::map<int, QImage> m_ZoomCopies;

@@ -23,11 +23,11 @@ protected:
         return {line, line + image.width()};
     }
 
-    std::vector<QRgb> DrawnRow(int frame) const {
+    std::vector<QRgb> DrawnRow(int frame, int divisor = 1) const {
         QImage canvas(4, 1, QImage::Format_ARGB32_Premultiplied);
         canvas.fill(0);
         QPainter painter(&canvas);
-        m_Sprite.Draw(painter, frame, 1, 0);
+        m_Sprite.Draw(painter, frame, {1, 0}, divisor);
         return Row(canvas, 0);
     }
 
@@ -66,16 +66,14 @@ TEST_F(SpriteImage, FramesLieInRows) {
     EXPECT_EQ(m_Sprite.FrameRect(0), QRect(0, 0, 6, 4));
 }
 
-TEST_F(SpriteImage, DrawsOneFrameAtTheCurrentZoom) {
+TEST_F(SpriteImage, DrawsOneFrameAtEachZoom) {
     m_Sprite.Load(WriteSheet(4, 2, {White, White, 0xFF200000, 0xFF000040}), 2, 2);
     EXPECT_THAT(DrawnRow(1), ElementsAre(0U, 0xFF200000, 0xFF000040, 0U));
     for (const int outside : {-1, 2})
         EXPECT_THAT(DrawnRow(outside), Each(0U));
-    m_Sprite.SetZoom(2);
-    m_Sprite.SetZoom(0);
-    EXPECT_THAT(DrawnRow(1), ElementsAre(0U, 0xFF100020, 0U, 0U));
-    m_Sprite.SetZoom(3);
-    EXPECT_THAT(DrawnRow(0), Each(0U));
+    EXPECT_EQ(DrawnRow(1, /*divisor=*/0), DrawnRow(1));
+    EXPECT_THAT(DrawnRow(1, /*divisor=*/2), ElementsAre(0U, 0xFF100020, 0U, 0U));
+    EXPECT_THAT(DrawnRow(0, /*divisor=*/3), Each(0U));
 }
 
 TEST_F(SpriteImage, ALazySpriteIsDecodedOnceWhenFirstDrawn) {
@@ -89,11 +87,10 @@ TEST_F(SpriteImage, ALazySpriteIsDecodedOnceWhenFirstDrawn) {
 
 TEST_F(SpriteImage, AFailedLoadLeavesNothingToDraw) {
     m_Sprite.Load(WriteSheet(2, 2, {White}));
-    m_Sprite.SetZoom(2);
-    DrawnRow(0);
+    DrawnRow(0, /*divisor=*/2);
     for (const QString& path : {PathOf("absent.png"), WriteFile("bad.png", "\x89PNG and no more"), QString()}) {
         EXPECT_FALSE(m_Sprite.Load(path, 2, 2));
         EXPECT_EQ(m_Sprite.FrameCount(), 0);
-        EXPECT_THAT(DrawnRow(0), Each(0U));
+        EXPECT_THAT(DrawnRow(0, /*divisor=*/2), Each(0U));
     }
 }

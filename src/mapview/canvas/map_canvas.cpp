@@ -1,0 +1,118 @@
+#include "mapview/canvas/map_canvas.h"
+
+#include "gamedata/sprite_image.h"
+
+#include <QPainter>
+
+namespace {
+
+// Many screens' worth. Beyond it, the patches are made afresh as they are needed.
+constexpr size_t MaxPatchBytes = size_t{192} << 20;
+
+constexpr QRgb Black = qRgb(0, 0, 0);
+
+// For each reduced pixel of a stretch, the pixel of a picture that its centre shows when the picture is stretched.
+std::vector<int> SourcePixels(int first, int count, int divisor, int targetStart, int targetLength,
+                              double sourceLength) {
+    std::vector<int> sources(count);
+    for (int i = 0; i < count; ++i) {
+        const double along = ((first + i + 0.5) * divisor - targetStart) / targetLength;
+        sources[i] = static_cast<int>(std::max(std::min(along * sourceLength, sourceLength - 1), 0.0));
+    }
+    return sources;
+}
+
+} // namespace
+
+size_t qHash(const CMapCanvas::SPatchKey& key, size_t seed) {
+    const SPatchPlacement& placement = key.Placement;
+    const qint64 variant = (placement.Divisor * 8 + placement.Phase.x()) * 8 + placement.Phase.y();
+    return qHashMulti(seed, key.Source.First, key.Source.Second * 512 + variant) ^
+           (key.Source.Text.isEmpty() ? 0 : qHash(key.Source.Text));
+}
+
+void CMapCanvas::Begin(const SHexLayout& layout, const QRect& area, int divisor) {
+    if (layout != m_Layout || m_PatchBytes > MaxPatchBytes)
+        ForgetPatches();
+    m_Layout = layout;
+    m_Area = area;
+    m_Divisor = divisor;
+    m_Pixels.assign(static_cast<size_t>(area.width()) * area.height(), Black);
+    m_Picture = QImage(reinterpret_cast<uchar*>(m_Pixels.data()), area.width(), area.height(), QImage::Format_RGB32);
+}
+
+void CMapCanvas::DrawSprite(const CSpriteImage& sprite, int frame, QPoint box, QPoint offset) {
+    const QImage& sheet = sprite.Sheet();
+    if (!sheet.isNull())
+        DrawPatch({.First = sheet.cacheKey(), .Second = frame}, box, offset, EEdges::Joined, [&] {
+            const QRect source = sprite.FrameRect(frame) & sheet.rect();
+            return source.isEmpty() ? QImage() : sheet.copy(source);
+        });
+}
+
+void CMapCanvas::DrawStretched(const CSpriteImage& picture, const QRect& rectangle) {
+    const QRect target = Touched(rectangle);
+    const QSize size = picture.Sheet().size();
+    if (target.isEmpty() || size.isEmpty())
+        return;
+
+    // Where several of the picture's pixels fall on one of ours, they are averaged like everything else.
+    const int reduction =
+        static_cast<int>(std::clamp<int64_t>(int64_t{size.width()} * m_Divisor / rectangle.width(), 1, m_Divisor));
+    const QImage& source = picture.ReducedSheet(reduction);
+    const auto columns = SourcePixels(target.left(), target.width(), m_Divisor, rectangle.left(), rectangle.width(),
+                                      1.0 * size.width() / reduction);
+    const auto rows = SourcePixels(target.top(), target.height(), m_Divisor, rectangle.top(), rectangle.height(),
+                                   1.0 * size.height() / reduction);
+    for (int y = 0; y < target.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(source.constScanLine(rows[y]));
+        std::ranges::transform(columns, &PixelAt(target.left(), target.top() + y),
+                               [line](int x) { return line[x] | Black; });
+    }
+}
+
+void CMapCanvas::Fill(const QRect& rectangle, QRgb colour) {
+    const QRect target = Touched(rectangle);
+    for (int y = target.top(); y <= target.bottom(); ++y) {
+        for (int x = target.left(); x <= target.right(); ++x) {
+            const QRect covered = rectangle & QRect(x * m_Divisor, y * m_Divisor, m_Divisor, m_Divisor);
+            const int alpha = 255 * covered.width() * covered.height() / (m_Divisor * m_Divisor);
+            const QRgb share = qPremultiply(qRgba(qRed(colour), qGreen(colour), qBlue(colour), alpha));
+            PixelAt(x, y) = BlendOver(share, PixelAt(x, y));
+        }
+    }
+}
+
+QImage CMapCanvas::RenderStamp(const QRect& bounds, const std::function<void(QPainter&)>& draw) {
+    QImage picture(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+    if (picture.isNull())
+        return {};
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.translate(-bounds.topLeft());
+    draw(painter);
+    painter.end();
+    return picture;
+}
+
+const CPatch& CMapCanvas::AddPatch(const SPatchKey& key, const QImage& picture) {
+    const CPatch& patch = *m_Patches.insert(key, CPatchMaker(m_Layout).Make(picture, key.Placement));
+    m_PatchBytes += patch.ByteCount();
+    return patch;
+}
+
+void CMapCanvas::ForgetPatches() {
+    m_Patches.clear();
+    m_PatchBytes = 0;
+}
+
+QRect CMapCanvas::Touched(const QRect& rectangle) const {
+    const QRect inside = rectangle.isEmpty() ? QRect() : rectangle & FullScaleArea();
+    return inside.isEmpty()
+               ? QRect()
+               : QRect(FloorDivide(inside.topLeft(), m_Divisor), FloorDivide(inside.bottomRight(), m_Divisor));
+}
+
+QRgb& CMapCanvas::PixelAt(int x, int y) {
+    return m_Pixels[static_cast<size_t>(y - m_Area.top()) * m_Area.width() + (x - m_Area.left())];
+}

@@ -1,0 +1,89 @@
+// CMapCanvas: the picture of a part of the map at one zoom.
+//
+// Callers draw in pixels at 100 %, counted from the map's corner, and never see the zoom. The result matches the
+// full-scale picture reduced, but each sprite and stamp is reduced only once and kept.
+#pragma once
+
+#include "mapview/canvas/patch_maker.h"
+
+#include <QHash>
+
+class CSpriteImage;
+class QPainter;
+
+// What tells a drawing from every other: equal keys must mean equal drawings.
+struct SStampKey {
+    const void* Artist = nullptr; // any address that is the caller's own
+    qint64 First = 0;
+    qint64 Second = 0;
+    QString Text;
+
+    bool operator==(const SStampKey&) const = default;
+};
+
+// Something that a hex shows and that is drawn with a painter: lines or text.
+struct SStamp {
+    SStampKey Key;
+    QRect Bounds; // counted from the corner of the hex box
+    EEdges Edges = EEdges::Separate;
+};
+
+class CMapCanvas {
+public:
+    // Starts a black picture of an area, which is given in reduced pixels.
+    void Begin(const SHexLayout& layout, const QRect& area, int divisor);
+
+    const QImage& Picture() const { return m_Picture; }
+    const SHexLayout& Layout() const { return m_Layout; }
+
+    // What the picture shows, at full scale.
+    QRect FullScaleArea() const { return {m_Area.topLeft() * m_Divisor, m_Area.size() * m_Divisor}; }
+
+    // `box` is the corner of a hex's box; the offset counts from there.
+    void DrawSprite(const CSpriteImage& sprite, int frame, QPoint box, QPoint offset = {});
+
+    // Calls `draw(painter)`, with the box's corner as origin, only if the stamp has not been drawn before.
+    template <class Draw>
+    void DrawStamp(const SStamp& stamp, QPoint box, const Draw& draw) {
+        DrawPatch(stamp.Key, box, stamp.Bounds.topLeft(), stamp.Edges, [&] { return RenderStamp(stamp.Bounds, draw); });
+    }
+
+    // Replaces what lies in the rectangle by the whole picture, stretched.
+    void DrawStretched(const CSpriteImage& picture, const QRect& rectangle);
+
+    // The colour is opaque.
+    void Fill(const QRect& rectangle, QRgb colour);
+
+private:
+    struct SPatchKey {
+        SStampKey Source;
+        SPatchPlacement Placement;
+
+        bool operator==(const SPatchKey&) const = default;
+    };
+    friend size_t qHash(const SPatchKey& key, size_t seed);
+
+    template <class Render>
+    void DrawPatch(const SStampKey& source, QPoint box, QPoint offset, EEdges edges, const Render& render) {
+        const QPoint anchor = FloorDivide(box, m_Divisor);
+        const SPatchKey key{source, {m_Divisor, box - anchor * m_Divisor, offset, edges}};
+        const auto found = m_Patches.constFind(key);
+        (found != m_Patches.cend() ? *found : AddPatch(key, render())).Draw(m_Picture, anchor - m_Area.topLeft());
+    }
+
+    static QImage RenderStamp(const QRect& bounds, const std::function<void(QPainter&)>& draw);
+    const CPatch& AddPatch(const SPatchKey& key, const QImage& picture);
+    void ForgetPatches();
+
+    // The reduced pixels of the picture that a full-scale rectangle touches.
+    QRect Touched(const QRect& rectangle) const;
+    QRgb& PixelAt(int x, int y);
+
+    SHexLayout m_Layout;
+    QRect m_Area;
+    int m_Divisor = 1;
+    std::vector<QRgb> m_Pixels; // kept from one picture to the next
+    QImage m_Picture;
+    QHash<SPatchKey, CPatch> m_Patches;
+    size_t m_PatchBytes = 0;
+};

@@ -1,0 +1,57 @@
+#include "mapview/edit_layer_list.h"
+
+#include "core/string_table.h"
+#include "mapview/layers/terrain_layer.h"
+#include "platform/containers.h"
+
+CEditLayerList g_EditLayers;
+
+CStatus CEditLayerList::CreateLayers() {
+    m_Layers.clear();
+    m_Current = -1;
+    m_SelectedItem = 0;
+
+    Add<CTerrainEditLayer>(g_StringTable.Lookup("IDS_LAYER_TERRAIN"));
+
+    for (const auto& layer : m_Layers) {
+        if (CStatus status = layer->LoadPalette(); !status) {
+            m_Layers.clear();
+            return status;
+        }
+    }
+    m_Current = 0;
+    return CStatus::Success();
+}
+
+void CEditLayerList::SetCurrentLayer(int index) {
+    if (!IsIndexOf(m_Layers, index))
+        return;
+    GetCurrentLayer().Notify(ELayerNotice::Deactivated);
+    m_Current = index;
+    m_SelectedItem = 0;
+    GetCurrentLayer().Notify(ELayerNotice::Activated);
+}
+
+int CEditLayerList::GetSelectedItem() const {
+    return std::min(m_SelectedItem, GetCurrentLayer().GetItemCount() - 1);
+}
+
+void CEditLayerList::SetSelectedItem(int item) {
+    m_SelectedItem = item;
+    GetCurrentLayer().Notify(ELayerNotice::ItemSelected);
+}
+
+void CEditLayerList::ToggleTileLayers() {
+    std::optional<bool> show;
+    for (const auto& layer : m_Layers) {
+        if (layer->GetKind() != ELayerKind::Tile)
+            continue;
+        show = show.value_or(!layer->IsShown());
+        layer->SetShown(*show);
+    }
+}
+
+void CEditLayerList::NotifyAll(ELayerNotice notice) {
+    for (const auto& layer : m_Layers)
+        layer->Notify(notice);
+}

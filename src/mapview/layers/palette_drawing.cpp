@@ -1,0 +1,18 @@
+#include "mapview/layers/palette_drawing.h"
+
+#include "gamedata/sprite_image.h"
+
+void DrawPaletteSprite(QPainter& painter, const CSpriteImage& sprite, int frame, QPoint at, int divisor) {
+    const bool dense = painter.device()->devicePixelRatio() > 1;
+    const int sheetDivisor = dense ? 1 : divisor;
+    painter.save();
+    painter.translate(at);
+    painter.scale(1.0 * sheetDivisor / divisor, 1.0 * sheetDivisor / divisor);
+    sprite.Draw(painter, frame, {0, 0}, sheetDivisor);
+    painter.restore();
+}
+
+void DrawCaption(QPainter& painter, const QRect& box, const QString& text, Qt::Alignment alignment) {
+    painter.drawText(box, static_cast<int>(alignment | Qt::AlignVCenter) | Qt::TextSingleLine | Qt::TextDontClip,
+                     painter.fontMetrics().elidedText(text, Qt::ElideRight, box.width()));
+}

@@ -1,0 +1,75 @@
+#include "gamedata/sprite_image.h"
+#include "mapview/canvas/map_canvas.h"
+#include "platform/random.h"
+#include "tests/support/game_test.h"
+#include "tests/support/pictures.h"
+
+#include <QPainter>
+
+namespace {
+
+class MapCanvas : public CGameTest {
+protected:
+    CSpriteImage SpriteOf(const QImage& picture) {
+        picture.save(PathOf("sprite.png"));
+        CSpriteImage sprite;
+        sprite.Load(PathOf("sprite.png"));
+        return sprite;
+    }
+
+    // Covers exactly the pixels that are the hex's own, so that nothing hides a seam.
+    CSpriteImage HexagonOf(const SHexLayout& layout, QColor colour) {
+        QImage picture(layout.BoxSize(), QImage::Format_ARGB32);
+        picture.fill(0);
+        const QPolygonF hexagon(layout.Corners());
+        SHexRange{{0, 0}, {layout.Width, layout.Height}}.ForEach([&](SHexCoord pixel) {
+            if (hexagon.containsPoint({pixel.X + 0.5, pixel.Y + 0.5}, Qt::OddEvenFill))
+                picture.setPixelColor(pixel.X, pixel.Y, colour);
+        });
+        return SpriteOf(picture);
+    }
+
+    CMapCanvas m_Canvas;
+};
+
+TEST_F(MapCanvas, BlendsAndClipsLikeAPainter) {
+    QImage picture(90, 40, QImage::Format_ARGB32);
+    for (int i = 0, alpha = 0; i < 90 * 40; ++i) {
+        if (g_Random.Next() % 14 == 0)
+            alpha = std::array{0, 255, g_Random.Next() % 256}[g_Random.Next() % 3];
+        picture.setPixel(i % 90, i / 90, qRgba(g_Random.Next(), g_Random.Next(), g_Random.Next(), alpha));
+    }
+    const CSpriteImage sprite = SpriteOf(picture);
+
+    const QRect area(7, 5, 120, 60);
+    m_Canvas.Begin({}, area, 1);
+    QImage expected = m_Canvas.Picture().copy();
+    QPainter painter(&expected);
+    for (const QPoint at : {QPoint(-20, -9), QPoint(20, 12), QPoint(60, 40), QPoint(500, 0)}) {
+        m_Canvas.DrawSprite(sprite, 0, at, {3, -2});
+        sprite.Draw(painter, 0, at + QPoint(3, -2) - area.topLeft());
+    }
+    EXPECT_LE(SPictureDifference(m_Canvas.Picture(), expected).Worst, 2);
+}
+
+TEST_F(MapCanvas, LeavesNoSeamsBetweenOpaqueOrTranslucentHexes) {
+    for (const SHexLayout layout : {SHexLayout{64, 64, 64, 48}, SHexLayout{50, 44, 50, 33}}) {
+        const CSpriteImage ground = HexagonOf(layout, Qt::white);
+        const CSpriteImage mist = HexagonOf(layout, QColor(0, 0, 0, 128));
+        const QRect inner(layout.BoxOrigin({1, 1}), layout.BoxOrigin({5, 5}));
+        for (int zoom = 1; zoom <= 4; ++zoom) {
+            m_Canvas.Begin(layout, {inner.topLeft() / zoom, inner.size() / zoom}, zoom);
+            QImage even = m_Canvas.Picture().copy();
+            for (const auto& [sprite, grey] : {std::pair{&ground, 255}, std::pair{&mist, 127}}) {
+                SHexRange{{0, 0}, {7, 7}}.ForEach(
+                    [&, sprite = sprite](SHexCoord hex) { m_Canvas.DrawSprite(*sprite, 0, layout.BoxOrigin(hex)); });
+                even.fill(qRgb(grey, grey, grey));
+                const SPictureDifference difference(m_Canvas.Picture(), even);
+                EXPECT_LE(difference.Worst, 8) << layout.Width << " at zoom " << zoom << ", grey " << grey;
+                EXPECT_LT(difference.Mean, 0.2);
+            }
+        }
+    }
+}
+
+} // namespace
