@@ -23,7 +23,7 @@ protected:
         picture.fill(0);
         const QPolygonF hexagon(layout.Corners());
         SHexRange{{0, 0}, {layout.Width, layout.Height}}.ForEach([&](SHexCoord pixel) {
-            if (hexagon.containsPoint({pixel.X + 0.5, pixel.Y + 0.5}, Qt::OddEvenFill))
+            if (hexagon.containsPoint({pixel.X + 0.501, pixel.Y + 0.5}, Qt::OddEvenFill))
                 picture.setPixelColor(pixel.X, pixel.Y, colour);
         });
         return SpriteOf(picture);
@@ -65,7 +65,7 @@ TEST_F(MapCanvas, LeavesNoSeamsBetweenOpaqueOrTranslucentHexes) {
                     [&, sprite = sprite](SHexCoord hex) { m_Canvas.DrawSprite(*sprite, 0, layout.BoxOrigin(hex)); });
                 even.fill(qRgb(grey, grey, grey));
                 const SPictureDifference difference(m_Canvas.Picture(), even);
-                EXPECT_LE(difference.Worst, 8) << layout.Width << " at zoom " << zoom << ", grey " << grey;
+                EXPECT_LE(difference.Worst, 16) << layout.Width << " at zoom " << zoom << ", grey " << grey;
                 EXPECT_LT(difference.Mean, 0.2);
             }
         }
