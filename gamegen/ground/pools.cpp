@@ -58,17 +58,17 @@ void PaintThermalWater(CCanvas& canvas) {
 }
 
 void PaintToxicPool(CCanvas& canvas) {
-    PaintLiquid(canvas, 8, {122, 142, 30}, {176, 192, 52}, -0.3);
-    PaintBubbles(canvas, 8, {206, 226, 84}, {84, 48, 104, 150});
+    PaintLiquid(canvas, 8, {124, 132, 40}, {178, 186, 62}, 0.16);
+    PaintBubbles(canvas, 8, {196, 208, 84}, {96, 84, 84, 70});
 }
 
 void PaintLava(CCanvas& canvas) {
     const uint32_t variant = canvas.Dice.Seed();
-    const CNoise crust(6, 9, variant), heat(7, 10, variant), wobble(18, 9, variant);
+    const CNoise crust(5, 9, variant), heat(7, 10, variant), wobble(18, 9, variant);
     canvas.Shade([&](QPointF point) {
         const CNoise::SCell cell = crust.Cell(point + QPointF(4, 3) * wobble(point));
         const double shore = cell.Border - 3.4 - 2.8 * heat(point);
-        const QColor melt = Mix(Colour::Ember, Colour::Gold, Ramp(-0.5, -5.5, shore));
+        const QColor melt = Mix(Lit(Colour::Ember, -0.08), Colour::Gold, Ramp(-0.5, -7.5, shore));
         const double light = 0.08 * cell.Value - 0.004 * (cell.FromCentre.x() + cell.FromCentre.y());
         const QColor slab = Mix({156, 52, 32}, Lit({78, 46, 44}, light), Ramp(0, 6, shore));
         return Mix(melt, slab, Ramp(-0.7, 0.7, shore));

@@ -1,6 +1,7 @@
 #include "icons/icons.h"
 
 #include "ground/ground.h"
+#include "props/landforms.h"
 
 namespace {
 
@@ -69,7 +70,11 @@ void PaintAbout(CCanvas& canvas) {
 
 void PaintProgram(CCanvas& canvas) {
     const QPainterPath badge = QTransform().translate(14, 0).scale(0.89, 1).map(Polygon(HexCorners(0.93)));
-    canvas.Within(badge, [&] { PaintGrass(canvas); });
+    canvas.Within(badge, [&] {
+        PaintGrass(canvas);
+        canvas.Fill(Box({0, 0, HexSize, 140}), Lit(Colour::Shallows, 0.3));
+        DrawVolcano(canvas, {128, 168}, 104, 96, Lit(Colour::Basalt, 0.1));
+    });
     canvas.Stroke(badge, Colour::Soot, 16);
     canvas.Stroke(badge, Colour::Gold, 7);
 }

@@ -18,6 +18,12 @@ void CCanvas::Fill(const QPainterPath& path, const QBrush& brush) {
     Painter.fillPath(path, brush);
 }
 
+void CCanvas::Erase(const QPainterPath& path) {
+    Painter.setCompositionMode(QPainter::CompositionMode_Clear);
+    Fill(path, Qt::black);
+    Painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
 void CCanvas::Stroke(const QPainterPath& path, const QColor& colour, double width) {
     Painter.strokePath(path, QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }

@@ -19,6 +19,7 @@ public:
     CCanvas(QImage& image, CDice dice);
 
     void Fill(const QPainterPath& path, const QBrush& brush);
+    void Erase(const QPainterPath& path);
     void Stroke(const QPainterPath& path, const QColor& colour, double width);
     void Line(QPointF from, QPointF to, const QColor& colour, double width);
     // A flat face with an outline in its own dark tint.
@@ -46,6 +47,11 @@ private:
 };
 
 using Painting = std::function<void(CCanvas&)>;
+
+// A painting routine with its settings filled in.
+Painting With(auto paint, auto... settings) {
+    return [=](CCanvas& canvas) { paint(canvas, settings...); };
+}
 
 // A picture painted on a clear ground, with dice seeded by its name.
 QImage Painted(const QString& name, const Painting& paint, QSize size = {HexSize, HexSize});

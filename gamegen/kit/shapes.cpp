@@ -89,6 +89,11 @@ QPolygonF Jagged(CDice& dice, const QPolygonF& line, double roughness) {
     return jagged;
 }
 
+QPolygonF BackToFront(QPolygonF places) {
+    std::stable_sort(places.begin(), places.end(), [](QPointF a, QPointF b) { return a.y() < b.y(); });
+    return places;
+}
+
 QPolygonF Scatter(CDice& dice, int count, double spacing, double margin) {
     QPolygonF places;
     for (int attempt = 0; attempt < count * 60 && places.size() < count; ++attempt) {
@@ -97,6 +102,5 @@ QPolygonF Scatter(CDice& dice, int count, double spacing, double margin) {
         if (HexDepth(place) >= margin && std::ranges::none_of(places, crowds))
             places << place;
     }
-    std::stable_sort(places.begin(), places.end(), [](QPointF a, QPointF b) { return a.y() < b.y(); });
-    return places;
+    return BackToFront(places);
 }

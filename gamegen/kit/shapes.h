@@ -26,5 +26,6 @@ QPainterPath Rounded(const QPolygonF& corners);
 QPolygonF Lump(CDice& dice, QPointF centre, double rx, double ry, int corners, double roughness);
 // The line with a displaced point added between every two.
 QPolygonF Jagged(CDice& dice, const QPolygonF& line, double roughness);
+QPolygonF BackToFront(QPolygonF places);
 // Up to `count` places, `spacing` apart and `margin` inside the hex, from back to front.
 QPolygonF Scatter(CDice& dice, int count, double spacing, double margin);

@@ -1,15 +1,8 @@
 #include "palette/terrain_palette.h"
 
 #include "ground/ground.h"
-
-namespace {
-
-void PaintStones(CCanvas& canvas) {
-    for (const QPointF place : Scatter(canvas.Dice, 7, 45, 35))
-        canvas.Body(Polygon(Lump(canvas.Dice, place, 22, 17, 7, 0.2)), Colour::Stone);
-}
-
-} // namespace
+#include "terrain/nature.h"
+#include "terrain/sites.h"
 
 void AddTerrainPalette(CPictureList& pictures) {
     const std::pair<QString, Painting> terrains[] = {
@@ -22,33 +15,33 @@ void AddTerrainPalette(CPictureList& pictures) {
         {"BoilingWater", GroundHex(PaintThermalWater)},
         {"Lava", GroundHex(PaintLava)},
         {"Toxic", GroundHex(PaintToxicPool)},
-        {"Cliff", PaintStones},
-        {"GentleSlope", PaintStones},
-        {"Mountain", PaintStones},
-        {"Volcano", PaintStones},
-        {"Crater", PaintStones},
-        {"Hill", PaintStones},
-        {"Rock", PaintStones},
-        {"Rough", PaintStones},
-        {"JungleSparse", PaintStones},
-        {"JungleNormal", PaintStones},
-        {"JungleDense", PaintStones},
-        {"Swamp", PaintStones},
-        {"ClaspWeed", PaintStones},
-        {"Monster", PaintStones},
-        {"AlienPlant", PaintStones},
-        {"ShiftingSand", PaintStones},
-        {"HumanSettlement", PaintStones},
-        {"HumanSettlementRuined", PaintStones},
-        {"TukCamp", PaintStones},
-        {"TukCampRuin", PaintStones},
-        {"Fortification", PaintStones},
-        {"Strongpoint", PaintStones},
-        {"Trench", PaintStones},
-        {"Factory", PaintStones},
-        {"FactoryRuin", PaintStones},
-        {"OreMine", PaintStones},
-        {"MachineGraveyard", PaintStones},
+        {"Cliff", PaintCliff},
+        {"GentleSlope", PaintGentleSlope},
+        {"Mountain", With(PaintMountain, Colour::Stone)},
+        {"Volcano", PaintVolcano},
+        {"Crater", PaintCraters},
+        {"Hill", PaintHills},
+        {"Rock", With(PaintCrags, Colour::Stone)},
+        {"Rough", With(PaintBoulders, Colour::Stone)},
+        {"JungleSparse", With(PaintJungle, SparseWood)},
+        {"JungleNormal", With(PaintJungle, NormalWood)},
+        {"JungleDense", With(PaintJungle, DenseWood)},
+        {"Swamp", PaintSwamp},
+        {"ClaspWeed", PaintClaspWeed},
+        {"Monster", PaintMonster},
+        {"AlienPlant", PaintAlienPlants},
+        {"ShiftingSand", With(PaintShiftingSand, Colour::Sand)},
+        {"HumanSettlement", With(PaintSettlement, EState::Intact)},
+        {"HumanSettlementRuined", With(PaintSettlement, EState::Ruined)},
+        {"TukCamp", With(PaintCamp, EState::Intact)},
+        {"TukCampRuin", With(PaintCamp, EState::Ruined)},
+        {"Fortification", PaintFortification},
+        {"Strongpoint", PaintStrongpoint},
+        {"Trench", PaintTrenches},
+        {"Factory", With(PaintFactory, EState::Intact)},
+        {"FactoryRuin", With(PaintFactory, EState::Ruined)},
+        {"OreMine", PaintOreMine},
+        {"MachineGraveyard", PaintMachineGraveyard},
     };
     for (const auto& terrain : terrains)
         pictures.Add("Editor/Terrain" + terrain.first + ".png",
