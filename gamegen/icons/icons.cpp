@@ -10,10 +10,6 @@ constexpr QSize ToolbarIconSize{16, 15};
 constexpr QColor Paper{252, 250, 244};
 constexpr QColor Blue{66, 126, 196};
 
-QPainterPath SmallHex() {
-    return Polygon({{8, 0.5}, {14.5, 4}, {14.5, 11}, {8, 14.5}, {1.5, 11}, {1.5, 4}});
-}
-
 void PaintNew(CCanvas& canvas) {
     canvas.Shape(Polygon({{2.5, 0.5}, {9.5, 0.5}, {13.5, 4.5}, {13.5, 14.5}, {2.5, 14.5}}), Paper, 1);
     canvas.Shape(Polygon({{9.5, 0.5}, {13.5, 4.5}, {9.5, 4.5}}), Colour::Plaster, 1);
@@ -36,9 +32,10 @@ void PaintSave(CCanvas& canvas) {
 }
 
 void PaintBorders(CCanvas& canvas) {
-    canvas.Shape(SmallHex(), Lit(Colour::Grass, 0.4), 1);
-    for (const QPointF end : {QPointF(8, 14), QPointF(2, 4.3), QPointF(14, 4.3)})
-        canvas.Line({8, 7.5}, end, Ink(Colour::Grass), 1.2);
+    const QPainterPath cell = Polygon({{0, -4}, {3.5, -2}, {3.5, 2}, {0, 4}, {-3.5, 2}, {-3.5, -2}});
+    canvas.Shape(cell.translated(4, 4.5), Lit(Colour::Grass, 0.3), 1);
+    canvas.Shape(cell.translated(11, 4.5), Lit(Colour::Sand, 0.3), 1);
+    canvas.Shape(cell.translated(8, 10.5), Lit(Colour::Shallows, 0.3), 1);
 }
 
 void PaintBoundaries(CCanvas& canvas) {

@@ -82,14 +82,15 @@ void DrawHall(CCanvas& canvas, const SBuilding& hall) {
 
 void DrawRuin(CCanvas& canvas, const SBuilding& ruin) {
     const QPolygonF floor = Shell(ruin).Base;
-    const QColor walls = Mix(ruin.Walls, Colour::Ash, 0.3);
+    const QColor walls = Mix(ruin.Walls, Colour::Ash, 0.18);
     const int farSide = ruin.Site.Turn > 0 ? 0 : 1;
     CastShadow(canvas, Block(ruin.Site, ruin.Width, ruin.Depth, ruin.Height / 2));
     canvas.Fill(Polygon(floor), Lit(Colour::Basalt, -0.2));
     DrawBrokenWall(canvas, floor[0], floor[1], ruin.Height * 1.2, walls);
     DrawBrokenWall(canvas, floor[farSide == 0 ? 3 : 1], floor[farSide == 0 ? 0 : 2], ruin.Height * 1.1, walls);
     DrawRubble(canvas, ruin.Site.Foot, ruin.Width * 0.3, qRound(ruin.Width / 12), ruin.Roof);
-    canvas.Limb(Polyline({ruin.Site.At(8, 8), ruin.Site.At(-10, -ruin.Depth / 2, ruin.Height)}), Colour::Soot, 2);
+    if (canvas.Dice.Chance(0.4))
+        canvas.Limb(Polyline({ruin.Site.At(8, 8), ruin.Site.At(-10, -ruin.Depth / 2, ruin.Height)}), Colour::Soot, 2);
     DrawBrokenWall(canvas, floor[3], Along(floor[3], floor[2], 0.65), ruin.Height * 0.6, walls);
     DrawRubble(canvas, floor[2], 11, 3, walls);
 }
@@ -114,13 +115,14 @@ void DrawBurntTent(CCanvas& canvas, QPointF foot, double radius, const QColor& h
     const QPolygonF feet = SSite{foot, canvas.Dice.Between(0, 0.06)}.Ring(radius * 0.9, 5);
     DrawPatch(canvas, foot, radius, Faded(Colour::Soot, 0.7));
     canvas.Shape(Polygon(Lump(canvas.Dice, foot + QPointF(5, 3), radius * 0.6, radius * 0.3, 9, 0.35)),
-                 Lit(hide, -0.25));
+                 Mix(hide, Colour::Soot, 0.6));
     DrawPoles(canvas, crossing, feet, Lit(Colour::Wood, -0.2));
     canvas.Body(Polygon(Jagged(
                     canvas.Dice,
-                    {feet[1], feet[2], Along(feet[2], crossing, 0.8), Along(feet[1], crossing, 0.4), feet[1]}, 0.16)),
-                hide);
-    canvas.Glow(feet[0], 7, Colour::Ember);
+                    {feet[1], feet[2], Along(feet[2], crossing, 0.55), Along(feet[1], crossing, 0.15), feet[1]}, 0.2)),
+                Mix(hide, Colour::Ash, 0.45));
+    if (canvas.Dice.Chance(0.5))
+        DrawSmoke(canvas, foot + QPointF(radius * 0.3, -4), radius * 0.4, Colour::Ash);
 }
 
 void DrawCampfire(CCanvas& canvas, QPointF foot) {

@@ -45,6 +45,8 @@ QPainterPath DrawFlanks(CCanvas& canvas, QPointF foot, double radius, double hei
     canvas.Stroke(Polygon(outline), Faded(Ink(colour), 0.4), 1.4);
     for (const QPolygonF& edge : {ridges.front(), ridges.back()})
         canvas.Stroke(Polyline(edge), Ink(colour), 2.2);
+    for (const int ridge : {2, 5})
+        DrawRubble(canvas, ridges[ridge].last(), radius * 0.16, qRound(radius / 36), colour);
     return Polygon(outline);
 }
 
@@ -91,7 +93,9 @@ void DrawRubble(CCanvas& canvas, QPointF centre, double spread, int count, const
 }
 
 void DrawPatch(CCanvas& canvas, QPointF centre, double radius, const QColor& colour) {
-    canvas.Wash(Rounded(Lump(canvas.Dice, centre, radius, radius * 0.86, 14, 0.12)), colour, 12);
+    for (const double reach : {1.02, 0.92, 0.8})
+        canvas.Wash(Rounded(Lump(canvas.Dice, centre, radius * reach, radius * reach * 0.9, 22, 0.14)),
+                    Faded(colour, 0.46), 8);
 }
 
 void DrawMountain(CCanvas& canvas, QPointF foot, double radius, double height, const QColor& colour) {
@@ -172,19 +176,26 @@ void DrawCrater(CCanvas& canvas, QPointF centre, double radius) {
     canvas.Stroke(Rounded(Lump(canvas.Dice, centre, radius, radius * 0.82, 22, 0.035)), Faded(Colour::Soot, 0.7), 1.8);
 }
 
-void DrawSlope(CCanvas& canvas, const QPainterPath& brink, double height) {
-    constexpr int strokes = 17;
-    QPainterPath bank = brink;
-    bank.connectPath(brink.toReversed().translated(0, height * 0.7));
-    canvas.Wash(bank.translated(0, -height * 0.6), Faded(Colour::Sunlight, 0.26), 12);
-    canvas.Wash(bank.translated(0, 3), Faded(Ink(Colour::Earth), 0.22), 10);
-    for (int i = 0; i <= strokes; ++i) {
-        const QPointF from = brink.pointAtPercent(1.0 * i / strokes);
-        const QPointF fall = QPointF((1.0 * i / strokes - 0.5) * 0.5, 1) * height * (i % 2 == 0 ? 0.55 : 1);
-        canvas.Fill(Polygon({from - QPointF(2.4, 0), from + QPointF(2.4, 0), from + fall}),
-                    Faded(Ink(Colour::Earth), 0.5));
-    }
-    canvas.Stroke(brink, Faded(Ink(Colour::Earth), 0.7), 2);
+void DrawSlope(CCanvas& canvas, QPointF left, QPointF right, double height) {
+    const auto at = [&](double share, double drop) {
+        const double fullness = 4 * share * (1 - share);
+        return Along(left, right, share) +
+               QPointF((share - 0.5) * drop * 14, 6 * std::sin(share * 9) + fullness * (6 + drop * height));
+    };
+    const auto contour = [&](double drop) {
+        QPolygonF line;
+        for (double share = 0; share <= 1; share += 1.0 / 32)
+            line << at(share, drop);
+        return line;
+    };
+    const QColor shade = Ink(Colour::Earth);
+    canvas.Wash(Polygon(contour(0) + Reversed(contour(-0.6))), Faded(Colour::Sunlight, 0.32), 8);
+    for (const double drop : {0.25, 0.5, 0.75, 1.0})
+        canvas.Fill(Polygon(contour(0) + Reversed(contour(drop))), Faded(shade, 0.1));
+    for (double share = 0.12; share < 0.9; share += canvas.Dice.Between(0.04, 0.08))
+        canvas.Line(at(share, 0.2), at(share + 0.02, canvas.Dice.Between(0.45, 0.85)), Faded(shade, 0.25), 1.5);
+    canvas.Stroke(Polyline(contour(0)).translated(0, -2), Faded(Colour::Sunlight, 0.5), 2.4);
+    canvas.Stroke(Polyline(contour(0)), Faded(shade, 0.7), 1.8);
 }
 
 void DrawSandWhirl(CCanvas& canvas, QPointF centre, double radius, const QColor& colour) {

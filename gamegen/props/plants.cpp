@@ -21,7 +21,7 @@ void DrawTendril(CCanvas& canvas, QPointF root, double length, double turn, doub
     for (int i = 0; i <= steps; ++i) {
         const double t = 1.0 * i / steps;
         const double heading = turn + curl * t * t * t;
-        const double width = length * 0.062 * (1.08 - t);
+        const double width = length * 0.052 * (1.08 - t);
         const double thorn = i % 4 == 2 ? length * 0.06 : 0;
         left << OnEllipse(root, width + thorn, width + thorn, heading - 0.25);
         right.prepend(OnEllipse(root, width, width, heading + 0.25));
@@ -70,10 +70,13 @@ void DrawReeds(CCanvas& canvas, QPointF foot, double size, const QColor& leaves)
 
 void DrawClaspWeed(CCanvas& canvas, QPointF foot, double size, const QColor& colour) {
     DrawPlantShadow(canvas, foot, size * 0.6);
-    for (const double turn : {0.7, 0.8, 0.57, 0.93, 0.44, 0.06})
-        DrawTendril(canvas, foot, size * canvas.Dice.Between(1.4, 1.8), turn, turn > 0.25 && turn < 0.75 ? -1.1 : 1.1,
-                    colour);
-    canvas.Body(Oval(foot, size * 0.2, size * 0.17), Colour::Brick);
+    for (const double lean : {0.01, -0.05, 0.08, -0.14}) {
+        const double length = size * (canvas.Dice.Between(2.1, 2.6) - 5 * std::abs(lean));
+        DrawTendril(canvas, foot + QPointF(lean * size, 0), length, 0.75 + lean, lean < 0 ? -1.25 : 1.25,
+                    Mix(colour, Colour::Rust, canvas.Dice.Between(0, 0.5)));
+    }
+    for (const double turn : {0.52, 0.98, 0.38, 0.14})
+        canvas.Shape(Blade(foot, OnEllipse(foot, size * 0.6, size * 0.4, turn), size * 0.22), Colour::Leaf, 1.2);
 }
 
 void DrawLanternCap(CCanvas& canvas, QPointF foot, double size, const QColor& colour) {

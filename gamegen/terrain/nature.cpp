@@ -34,20 +34,20 @@ void PaintCliff(CCanvas& canvas) {
 }
 
 void PaintGentleSlope(CCanvas& canvas) {
-    DrawSlope(canvas, Curve({40, 74}, {128, 106}, {216, 74}), 36);
-    DrawSlope(canvas, Curve({30, 138}, {128, 184}, {226, 138}), 42);
+    DrawSlope(canvas, {52, 70}, {196, 56}, 28);
+    DrawSlope(canvas, {14, 122}, {240, 102}, 36);
+    DrawSlope(canvas, {48, 180}, {218, 164}, 30);
 }
 
 void PaintMountain(CCanvas& canvas, const QColor& rock) {
     DrawMountain(canvas, QPointF(178, 140) + canvas.Dice.Offset(3, 6), 66, 84, rock);
     DrawMountain(canvas, QPointF(114, 164) + canvas.Dice.Offset(5, 4), 102, 144, rock);
     DrawMountain(canvas, QPointF(150, 202) + canvas.Dice.Offset(8, 3), 50, 58, rock);
-    DrawRubble(canvas, {84, 204}, 16, 3, rock);
 }
 
 void PaintVolcano(CCanvas& canvas) {
     DrawVolcano(canvas, {126, 172}, 112, 100, Colour::Basalt);
-    DrawSmoke(canvas, {126, 60}, 19, Colour::Concrete);
+    DrawSmoke(canvas, {118, 64}, 16, Colour::Concrete);
 }
 
 void PaintCraters(CCanvas& canvas) {
@@ -87,15 +87,15 @@ void PaintJungle(CCanvas& canvas, const SWood& wood) {
     constexpr std::array greens{QColor(94, 144, 62), QColor(116, 154, 60), QColor(76, 136, 76)};
     constexpr QColor deep{26, 84, 62};
     DrawPatch(canvas, HexCentre, 108, Faded(Lit(deep, -0.3), wood.Gloom * 0.65));
-    for (const QPointF foot : Stands(canvas, wood.Trees, wood.Spacing, wood.TreeSize + 8, wood.TreeSize * 1.1)) {
+    for (const QPointF foot : Stands(canvas, wood.Trees, wood.Spacing, wood.TreeSize + 6, wood.TreeSize * 1.1)) {
         const QColor leaves = Mix(canvas.Dice.Pick(greens), deep, wood.Gloom * 0.6);
-        const auto draw = canvas.Dice.Chance(0.28) ? DrawPalm : DrawTree;
+        const auto draw = canvas.Dice.Chance(0.22) ? DrawPalm : DrawTree;
         draw(canvas, foot, wood.TreeSize * canvas.Dice.Between(0.85, 1.12), leaves);
     }
 }
 
 void PaintSwamp(CCanvas& canvas) {
-    DrawPatch(canvas, HexCentre, 112, Faded(Mire, 0.8));
+    DrawPatch(canvas, HexCentre, 112, Mire);
     for (const QPointF centre : Scatter(canvas.Dice, 6, 54, 46))
         DrawPuddle(canvas, centre, canvas.Dice.Between(30, 42));
     for (const QPointF foot : Stands(canvas, 11, 46, 26, 16))
@@ -104,8 +104,8 @@ void PaintSwamp(CCanvas& canvas) {
 
 void PaintClaspWeed(CCanvas& canvas) {
     DrawPatch(canvas, HexCentre, 100, Faded(Mire, 0.4));
-    for (const QPointF foot : Stands(canvas, 6, 60, 42, 18))
-        DrawClaspWeed(canvas, foot, 36, {196, 170, 62});
+    for (const QPointF foot : Stands(canvas, 7, 54, 42, 40))
+        DrawClaspWeed(canvas, foot, 36, {206, 192, 84});
 }
 
 void PaintMonster(CCanvas& canvas) {

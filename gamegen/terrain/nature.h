@@ -20,9 +20,9 @@ struct SWood {
     double Gloom = 0; // how dark leaves and floor are, from 0 to 1
 };
 
-constexpr SWood SparseWood{6, 21, 58, 0};
-constexpr SWood NormalWood{15, 24, 38, 0.45};
-constexpr SWood DenseWood{30, 28, 28, 1};
+constexpr SWood SparseWood{7, 24, 56, 0};
+constexpr SWood NormalWood{19, 25, 37, 0.45};
+constexpr SWood DenseWood{40, 28, 27, 1};
 
 void PaintJungle(CCanvas& canvas, const SWood& wood);
 void PaintSwamp(CCanvas& canvas);

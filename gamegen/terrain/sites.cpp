@@ -61,7 +61,7 @@ void PaintFactory(CCanvas& canvas, EState state) {
     const auto draw = intact ? DrawHall : DrawRuin;
     const QColor brick = Mix(Colour::Brick, Colour::Stone, 0.25);
     DrawYard(canvas, Colour::Ash, state);
-    for (const QPointF foot : {QPointF(124, 112), QPointF(160, 120)}) {
+    for (const QPointF foot : {QPointF(108, 120), QPointF(144, 126)}) {
         const double height = intact ? 66 : canvas.Dice.Between(24, 56);
         DrawChimney(canvas, foot, height, intact ? brick : Lit(brick, -0.3));
         DrawSmoke(canvas, foot - QPointF(0, height + 2), 13, intact ? Colour::Plaster : Colour::Soot);
