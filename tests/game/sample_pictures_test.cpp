@@ -1,12 +1,17 @@
+#include "core/data_paths.h"
+#include "core/string_table.h"
+#include "gamedata/tile_set.h"
+#include "tests/support/game_test.h"
+
 #include <QDir>
 #include <QImage>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 
 namespace {
+
+using SamplePictures = CGameTest;
 
 const QDir Graphics(SAMPLE_GAME "/Graphics");
 
@@ -50,11 +55,11 @@ double SeamBetween(const QImage& upper, const QImage& lower, QPoint step) {
 
 } // namespace
 
-TEST(SamplePictures, FogCoversEveryPixelOnce) {
+TEST_F(SamplePictures, FogCoversEveryPixelOnce) {
     EXPECT_EQ(CountGapsAndOverlaps(QImage(Graphics.filePath("Overlays/fow.png"))), 0);
 }
 
-TEST(SamplePictures, VariantsOfAGroundDifferButMeetWithoutASeam) {
+TEST_F(SamplePictures, VariantsOfAGroundDifferButMeetWithoutASeam) {
     for (const char* family : {"desert_", "ashwaste_", "jungle_ground_", "hivewall_ground", "hive_ground", "sea_",
                                "sea_thermal_", "sea_toxic_"}) {
         SCOPED_TRACE(family);
@@ -65,4 +70,18 @@ TEST(SamplePictures, VariantsOfAGroundDifferButMeetWithoutASeam) {
         EXPECT_LT(SeamBetween(first, second, SouthEast), 0.5);
         EXPECT_LT(SeamBetween(first, second, SouthWest), 0.5);
     }
+}
+
+TEST_F(SamplePictures, TileSetHasNamedLayersAndAllItsPictures) {
+    g_GameFolder = SAMPLE_GAME;
+    ASSERT_TRUE(g_StringTable.Load(ResolveDataPath(EDataFolder::Data, "strings_editor.kxdat")));
+    ASSERT_TRUE(Succeeded(g_TileSet.Load()));
+
+    EXPECT_EQ(g_TileSet.Layers.size(), 9U);
+    for (const STileSetLayer& layer : g_TileSet.Layers) {
+        EXPECT_FALSE(layer.Name.isEmpty() || layer.Name.startsWith("IDS_")) << layer.Name.toStdString();
+        EXPECT_THAT(layer.FilePaths, testing::Not(testing::Contains(QString())));
+    }
+    for (const CSpriteImage& overlay : g_TileSet.Overlays)
+        EXPECT_EQ(overlay.SheetSize(), g_TileSet.HexSize());
 }
