@@ -3,6 +3,6 @@
 set -euo pipefail
 source "$(dirname "$0")/scripts/common.sh"
 
-install_packages "${BUILD_PACKAGES[@]}"
+install_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 build release
 run_tests release

@@ -6,6 +6,8 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # Debian and Ubuntu package names.
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins libgl-dev libgumbo-dev libgtest-dev libgmock-dev
                 libbenchmark-dev fonts-liberation)
+DESKTOP_PACKAGES=(xdg-utils) # opens the reports and the manual
+TEST_PACKAGES=(xvfb openbox xdotool)
 
 say() { printf '==> %s\n' "$*"; }
 

@@ -1,0 +1,72 @@
+#include "shell/edit_commands.h"
+
+#include "core/string_table.h"
+#include "dialogs/classic/edit_strings_dialog.h"
+#include "dialogs/classic/quick_add_string_dialog.h"
+#include "dialogs/classic/resize_dialog.h"
+#include "mapview/edit_layer_list.h"
+#include "mapview/map_view.h"
+#include "mapview/side_bar.h"
+#include "platform/user_prompts.h"
+#include "shell/map_size.h"
+
+namespace {
+
+void ShowChange(CMapView& view) {
+    view.Modified = true;
+    view.Invalidate();
+}
+
+int64_t LongerSideAfter(const SEdgeCounts& counts) {
+    return std::max(int64_t{g_Scenario.Width} + counts.West + counts.East,
+                    int64_t{g_Scenario.Height} + counts.North + counts.South);
+}
+
+} // namespace
+
+void OnCropMap(CMapView& view) {
+    CResizeDlg dialog;
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (LongerSideAfter(dialog.Counts) > MaxMapSide || !g_Scenario.Resize(dialog.Counts))
+        return ShowMapSizeRefusal(view);
+    view.UpdateScrollBars();
+    g_EditLayers.NotifyAll(ELayerNotice::MapResized);
+    ShowChange(view);
+}
+
+void OnEditMapStrings(CMapView& view, CSideBar& sideBar) {
+    CEditStringsDlg dialog(g_Scenario);
+    dialog.exec();
+    sideBar.SetLayer();
+    if (dialog.Changed)
+        ShowChange(view);
+}
+
+void OnContentPackageId(CMapView& view) {
+    QString& id = g_Scenario.Header.ContentPackageId;
+    CQuickAddStringDlg dialog(id, "Content Package ID");
+    if (dialog.exec() != QDialog::Accepted || dialog.Text.isEmpty() || dialog.Text == id)
+        return;
+    id = dialog.Text;
+    view.Modified = true;
+}
+
+void OnRemoveAllTiles(CMapView& view) {
+    if (!AskYesNo(&view, "Remove all tiles?"))
+        return;
+    for (SScnHex& hex : g_Scenario.Hexes) {
+        std::ranges::fill(hex.Tiles, NoTile);
+        hex.HandPlacedMask = 0;
+    }
+    ShowChange(view);
+}
+
+void OnRemoveAllUnits(CMapView& view) {
+    if (!AskYesNo(&view, g_StringTable.Lookup("IDS_MB_REMOVE_UNITS")))
+        return;
+    for (SScnHex& hex : g_Scenario.Hexes)
+        hex.Units = {};
+    g_EditLayers.NotifyAll(ELayerNotice::UnitsRemoved);
+    ShowChange(view);
+}

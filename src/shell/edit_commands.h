@@ -1,0 +1,11 @@
+// The commands that change the document as a whole.
+#pragma once
+
+class CMapView;
+class CSideBar;
+
+void OnCropMap(CMapView& view);
+void OnEditMapStrings(CMapView& view, CSideBar& sideBar);
+void OnContentPackageId(CMapView& view);
+void OnRemoveAllTiles(CMapView& view);
+void OnRemoveAllUnits(CMapView& view);

@@ -1,0 +1,53 @@
+#include "shell/start_up.h"
+
+#include "core/data_paths.h"
+#include "core/log.h"
+#include "core/string_table.h"
+#include "shell/game_data.h"
+#include "shell/look.h"
+#include "shell/main_window.h"
+#include "shell/settings.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QVersionNumber>
+
+namespace {
+
+constexpr int MajorVersion = 1;
+constexpr int MinorVersion = 9;
+constexpr int BetaNumber = 2;
+
+void LogVersions() {
+    g_Log.Write("Version %d.%02d beta%d (%S)", MajorVersion, MinorVersion, BetaNumber, __DATE__);
+
+    // The line has this form on every system; the platform id is 2 for Windows, and 0 for the others.
+    const QVersionNumber system = QVersionNumber::fromString(QSysInfo::kernelVersion());
+    g_Log.Write("WINDOWS VERSION: %u.%u.%u. Platform ID: %u. CSDVersion: %S", system.majorVersion(),
+                system.minorVersion(), system.microVersion(), QSysInfo::kernelType() == "winnt" ? 2 : 0,
+                QSysInfo::prettyProductName());
+}
+
+} // namespace
+
+QString GameFolderFrom(const QStringList& arguments) {
+    const auto option = std::ranges::find_if(
+        arguments, [](const QString& argument) { return argument.compare("/game", Qt::CaseInsensitive) == 0; });
+    const QString folder = arguments.value(option - arguments.begin() + 1);
+    return folder.isEmpty() ? "." : folder;
+}
+
+int RunEditor(const QStringList& arguments) {
+    QFile::remove(GetLogFolder() + "/mapeditor.txt");
+    g_GameFolder = GameFolderFrom(arguments);
+    g_Language = StoredLanguage().value_or(g_Language);
+    g_StringTable.Load(ResolveDataPath(EDataFolder::Data, "strings_editor.kxdat"));
+    LogVersions();
+    ApplyLook();
+    if (!LoadGameData())
+        return EXIT_FAILURE;
+
+    CMainWindow frame;
+    frame.show();
+    return QApplication::exec();
+}
