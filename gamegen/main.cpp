@@ -2,7 +2,10 @@
 #include "ground/ground.h"
 #include "icons/icons.h"
 #include "kit/tile_catalogue.h"
+#include "marks/heraldry.h"
 #include "marks/overlays.h"
+#include "marks/special_hexes.h"
+#include "palette/feature_palette.h"
 #include "palette/terrain_palette.h"
 
 #include <iostream>
@@ -12,7 +15,10 @@ namespace {
 void MakeGraphics(const QString& folder) {
     CPictureList pictures;
     AddTerrainPalette(pictures);
+    AddFeaturePalette(pictures);
     AddOverlays(pictures);
+    AddHeraldry(pictures);
+    AddSpecialHexMarks(pictures);
 
     CTileCatalogue tiles(pictures);
     AddGroundTiles(tiles);
