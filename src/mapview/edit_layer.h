@@ -31,6 +31,11 @@ enum class ELayerNotice {
     UnitsRemoved = 5,
 };
 
+// Whether hex positions from before the notice have lost their meaning.
+constexpr bool MapWasRebuilt(ELayerNotice notice) {
+    return notice == ELayerNotice::DocumentReplaced || notice == ELayerNotice::MapResized;
+}
+
 class CEditLayer {
 public:
     virtual ~CEditLayer() = default;
@@ -84,6 +89,10 @@ protected:
     template <class Value>
     static EEditResult Assign(Value& field, std::type_identity_t<Value> value) {
         return std::exchange(field, value) == value ? EEditResult::Unchanged : EEditResult::HexChanged;
+    }
+
+    static EEditResult AssignBits(uint32_t& mask, uint32_t bits, bool set) {
+        return Assign(mask, set ? mask | bits : mask & ~bits);
     }
 
     // Applies `edit(hex)` to all the connected hexes that have the same value in a field as the start.

@@ -1,7 +1,16 @@
 #include "mapview/edit_layer_list.h"
 
 #include "core/string_table.h"
+#include "gamedata/tile_set.h"
+#include "mapview/layers/elevation_layer.h"
+#include "mapview/layers/features_layer.h"
+#include "mapview/layers/flags_layer.h"
+#include "mapview/layers/special_hexes_layer.h"
+#include "mapview/layers/strings_layer.h"
 #include "mapview/layers/terrain_layer.h"
+#include "mapview/layers/tile_layer.h"
+#include "mapview/layers/units/units_layer.h"
+#include "mapview/layers/zones_layer.h"
 #include "platform/containers.h"
 
 CEditLayerList g_EditLayers;
@@ -12,6 +21,15 @@ CStatus CEditLayerList::CreateLayers() {
     m_SelectedItem = 0;
 
     Add<CTerrainEditLayer>(g_StringTable.Lookup("IDS_LAYER_TERRAIN"));
+    Add<CTerrainFeaturesEditLayer>(g_StringTable.Lookup("IDS_LAYER_TERRAIN_FEATURES"));
+    for (int layer = 0; layer < CountOf(g_TileSet.Layers); ++layer)
+        Add<CTileEditLayer>(layer);
+    Add<CStringEditLayer>(g_StringTable.Lookup("IDS_LAYER_STRINGS"));
+    Add<CFlagsEditLayer>(g_StringTable.Lookup("IDS_LAYER_FLAGS"));
+    Add<CSpecialHexesEditLayer>(g_StringTable.Lookup("IDS_LAYER_SPECIAL_HEXES"));
+    Add<CUnitsEditLayer>(g_StringTable.Lookup("IDS_LAYER_UNITS"));
+    Add<CZonesEditLayer>(g_StringTable.Lookup("IDS_LAYER_ZONES"));
+    Add<CElevationEditLayer>(g_StringTable.Lookup("IDS_LAYER_ELEVATION"));
 
     for (const auto& layer : m_Layers) {
         if (CStatus status = layer->LoadPalette(); !status) {

@@ -2,6 +2,7 @@
 
 #include "gamedata/tile_set.h"
 #include "mapview/edit_layer_list.h"
+#include "mapview/hex_status.h"
 #include "mapview/map_guides.h"
 
 #include <QMouseEvent>
@@ -96,6 +97,7 @@ void CMapView::mouseMoveEvent(QMouseEvent* event) {
     CEditLayer& layer = g_EditLayers.GetCurrentLayer();
     if (event->buttons() & (Qt::LeftButton | Qt::RightButton) && layer.GetKind() != ELayerKind::Units)
         ShowEdit(*hex, event->buttons() & Qt::RightButton ? layer.Erase(*hex) : layer.Apply(*hex));
+    emit StatusChanged(PositionStatus(*hex), LineOfSightStatus(*hex), UnitStatus(*hex));
 }
 
 QPoint CMapView::ScrollPosition() const {

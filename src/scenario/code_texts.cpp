@@ -16,3 +16,7 @@ QString DescribePlace(int32_t place) {
     return place < Place::FirstZone ? DescribeCode(WhereKeys, place)
                                     : g_StringTable.Format("IDS_WHERE_ZONE_X", place - Place::FirstZone + 1);
 }
+
+QString DefaultZoneName(int zone) {
+    return g_StringTable.Format("IDS_FORMAT_ZONE", zone + 1);
+}

@@ -61,3 +61,4 @@ enum ECode : int32_t { AllMap = 0, PrimaryObjectives = 1, SecondaryObjectives = 
 QString DescribeCode(CodeKeys keys, int32_t code, int32_t firstCode = 0);
 QString DescribeUnknownCode(int32_t code);
 QString DescribePlace(int32_t place);
+QString DefaultZoneName(int zone);

@@ -14,6 +14,11 @@ constexpr int ZoneCount = 32;
 constexpr int UnitSlotCount = 2;
 constexpr uint32_t VictoryHexMark = 1U << 1;
 
+// Tile layers beyond the mask's width have no bit, and so never count as placed by hand.
+constexpr uint32_t HandPlacedBit(int tileLayer) {
+    return tileLayer < 32 ? 1U << tileLayer : 0;
+}
+
 struct SScnHex {
     // The usual numbers of features and tile layers fit inline, so that a map is one allocation.
     QVarLengthArray<int32_t, 12> Features; // for each feature type, the sides through which it leaves the hex

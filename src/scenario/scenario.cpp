@@ -2,6 +2,7 @@
 
 #include "platform/containers.h"
 #include "platform/large_buffer.h"
+#include "scenario/code_texts.h"
 
 namespace {
 
@@ -81,6 +82,16 @@ void CScenario::RemoveString(int32_t index) {
     for (SScnHex& hex : Hexes)
         if (hex.StringIndex >= index)
             hex.StringIndex = hex.StringIndex == index ? NoString : hex.StringIndex - 1;
+}
+
+QString CScenario::GetZoneName(int zone) const {
+    const QString* name = ElementAt(ZoneNames, zone);
+    return name && !name->isEmpty() ? *name : DefaultZoneName(zone);
+}
+
+void CScenario::SetZoneName(int zone, const QString& name) {
+    ZoneNames.resize(std::max(CountOf(ZoneNames), zone + 1));
+    ZoneNames[zone] = name;
 }
 
 std::optional<int32_t> CScenario::SideOfFaction(int32_t faction) const {

@@ -46,6 +46,10 @@ public:
     void SetString(int32_t index, const QString& text);
     void RemoveString(int32_t index);
 
+    // The name that the designer gave a zone, or else its default name.
+    QString GetZoneName(int zone) const;
+    void SetZoneName(int zone, const QString& name);
+
     // The side for which a faction fights, if it takes part.
     std::optional<int32_t> SideOfFaction(int32_t faction) const;
 

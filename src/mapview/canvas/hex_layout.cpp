@@ -20,6 +20,11 @@ SHexRange SHexRange::Grown(int margin, const SHexGrid& grid) const {
             {Limited(int64_t{End.X} + margin, grid.Width), Limited(int64_t{End.Y} + margin, grid.Height)}};
 }
 
+SHexRange SHexRange::Within(const SHexRange& other) const {
+    return {{std::max(First.X, other.First.X), std::max(First.Y, other.First.Y)},
+            {std::min(End.X, other.End.X), std::min(End.Y, other.End.Y)}};
+}
+
 SHexLayout SHexLayout::Of(const CTileSet& tileSet) {
     return {std::max(tileSet.HexWidth, 1), std::max(tileSet.HexHeight, 1), std::max(tileSet.HexStepX, 1),
             std::max(tileSet.HexStepY, 1)};

@@ -13,12 +13,10 @@ struct SHexRange {
     SHexCoord First;
     SHexCoord End;
 
-    bool Contains(SHexCoord hex) const {
-        return hex.X >= First.X && hex.X < End.X && hex.Y >= First.Y && hex.Y < End.Y;
-    }
-
     // With `margin` more hexes on every side, as far as the map reaches.
     SHexRange Grown(int margin, const SHexGrid& grid) const;
+
+    SHexRange Within(const SHexRange& other) const;
 
     // Row by row, from the north-west.
     template <class Visit>

@@ -12,6 +12,13 @@ void DrawPaletteSprite(QPainter& painter, const CSpriteImage& sprite, int frame,
     painter.restore();
 }
 
+QString ElidedWords(const QPainter& painter, const QString& text, int width) {
+    QStringList words = text.split(' ');
+    for (QString& word : words)
+        word = painter.fontMetrics().elidedText(word, Qt::ElideRight, width);
+    return words.join(' ');
+}
+
 void DrawCaption(QPainter& painter, const QRect& box, const QString& text, Qt::Alignment alignment) {
     painter.drawText(box, static_cast<int>(alignment | Qt::AlignVCenter) | Qt::TextSingleLine | Qt::TextDontClip,
                      painter.fontMetrics().elidedText(text, Qt::ElideRight, box.width()));

@@ -8,5 +8,8 @@ class CSpriteImage;
 // Draws a frame at 1/divisor of its size, with all the detail that the display can show.
 void DrawPaletteSprite(QPainter& painter, const CSpriteImage& sprite, int frame, QPoint at, int divisor = 1);
 
+// Cuts each word that is wider than the room for it with an ellipsis, for text that wraps.
+QString ElidedWords(const QPainter& painter, const QString& text, int width);
+
 // One line, cut with an ellipsis if it is too long.
 void DrawCaption(QPainter& painter, const QRect& box, const QString& text, Qt::Alignment alignment = Qt::AlignHCenter);

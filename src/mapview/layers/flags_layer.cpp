@@ -1,0 +1,23 @@
+#include "mapview/layers/flags_layer.h"
+
+#include "gamedata/faction_table.h"
+#include "mapview/layers/palette_drawing.h"
+#include "platform/containers.h"
+#include "platform/text_format.h"
+
+CStatus CFlagsEditLayer::LoadPalette() {
+    m_Flags.resize(g_Factions.size());
+    CStatus status = CStatus::Success();
+    for (int i = 0; status && i < GetItemCount(); ++i)
+        status = LoadPaletteImage(m_Flags[i], Format("Overlays/Flags/%02d.png", i), GetItemSize(), "flags.png");
+    return status;
+}
+
+void CFlagsEditLayer::DrawItem(QPainter& painter, const QRect& cell, int item) const {
+    DrawPaletteSprite(painter, m_Flags[item], 0, cell.topLeft());
+}
+
+void CFlagsEditLayer::DrawHex(CMapCanvas& canvas, QPoint box, SHexCoord hex) {
+    if (const CSpriteImage* flag = ElementAt(m_Flags, int64_t{g_Scenario.GetHex(hex).Flag} - NeutralFlag))
+        canvas.DrawSprite(*flag, 0, box);
+}
