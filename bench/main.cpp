@@ -2,8 +2,7 @@
 #include "bench/maps.h"
 #include "bench/ratios.h"
 #include "core/data_paths.h"
-#include "gamedata/terrain_table.h"
-#include "gamedata/unit_type_table.h"
+#include "shell/game_data.h"
 
 #include <QApplication>
 
@@ -15,8 +14,7 @@ int main(int argc, char** argv) {
     const QApplication application(argc, argv);
 
     g_GameFolder = SAMPLE_GAME;
-    if (!LoadTerrainTypes(ResolveDataPath(EDataFolder::Data, "terrain.kxdat")) ||
-        !g_UnitTypes.Load(ResolveDataPath(EDataFolder::Data, CUnitTypeTable::FileName)))
+    if (!LoadGameData())
         return 1;
 
     CRatioReporter reporter;

@@ -78,7 +78,8 @@ const SBenchmarks Benchmarks([] {
         AddRepaints("PaintTerrain", EContent::Terrain, 50, zoom, 15);
         smallestZoom = AddRepaints("PaintAllLayers", EContent::Everything, 200, zoom, 25);
     }
-    AddBenchmark("PaintOneHex", [](auto& state) { Repaint(state, EContent::Everything, 200, CMapView::MaxZoom, true); });
+    AddBenchmark("PaintOneHex",
+                 [](auto& state) { Repaint(state, EContent::Everything, 200, CMapView::MaxZoom, true); });
     AddRatio({"PaintOneHex", smallestZoom, 0.2});
     AddBenchmark("FloodFill/1000x1000", FloodFill);
     AddRatio({"FloodFill/1000x1000", "Load/1000x1000", 1});

@@ -2,7 +2,6 @@
 
 #include "core/data_paths.h"
 #include "core/string_table.h"
-#include "gamedata/unit_filter.h"
 #include "mapview/view_options.h"
 #include "shell/game_data.h"
 
@@ -54,7 +53,8 @@ bool CMapTest::Drag(const std::vector<SHexCoord>& path, Qt::MouseButton button) 
 }
 
 void CMapTest::Hover(SHexCoord hex, Qt::MouseButtons held) {
-    QMouseEvent move(QEvent::MouseMove, CentreOf(hex), m_View->viewport()->mapToGlobal(CentreOf(hex)), Qt::NoButton, held, {});
+    QMouseEvent move(QEvent::MouseMove, CentreOf(hex), m_View->viewport()->mapToGlobal(CentreOf(hex)), Qt::NoButton,
+                     held, {});
     QApplication::sendEvent(m_View->viewport(), &move);
 }
 

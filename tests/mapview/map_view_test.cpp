@@ -129,12 +129,18 @@ TEST_F(MapView, DrawsAndDescribesAnyValueThatAFileOrTableCanCarry) {
     for (SScnHex& hex : g_Scenario.Hexes) {
         std::ranges::generate(hex.Tiles, any);
         std::ranges::generate(hex.Features, any);
-        for (int32_t* value : {&hex.Terrain, &hex.BaseTerrain, &hex.OverlayTerrain, &hex.Elevation, &hex.StringIndex, &hex.Flag})
+        for (int32_t* value :
+             {&hex.Terrain, &hex.BaseTerrain, &hex.OverlayTerrain, &hex.Elevation, &hex.StringIndex, &hex.Flag})
             *value = any();
         hex.SpecialMask = hex.ZoneMask = any();
         const auto id = [] { return g_Random.Next() % 3 ? g_UnitTypes.GetAt(g_Random.Next() % 4)->ID : "gone"; };
         for (auto& unit : hex.Units)
-            unit = SScnUnit{.Type = id(), .OrganicTransport = id(), .Side = any(), .Flag = any(), .Strength = any(), .IconOrientation = any()};
+            unit = SScnUnit{.Type = id(),
+                            .OrganicTransport = id(),
+                            .Side = any(),
+                            .Flag = any(),
+                            .Strength = any(),
+                            .IconOrientation = any()};
     }
     g_FogOfWar = EFogOfWar::Side1;
     g_SelectedUnitHex = {4, 4};
@@ -144,8 +150,10 @@ TEST_F(MapView, DrawsAndDescribesAnyValueThatAFileOrTableCanCarry) {
 
     for (const bool withoutSizes : {false, true}) {
         if (withoutSizes)
-            g_TileSet.HexWidth = g_TileSet.HexHeight = g_TileSet.HexStepX = g_TileSet.HexStepY = g_TileSet.TileWidth = 0;
-        for (const ELayerKind kind : {ELayerKind::Tile, ELayerKind::SpecialHexes, ELayerKind::Zones, ELayerKind::Elevation}) {
+            g_TileSet.HexWidth = g_TileSet.HexHeight = g_TileSet.HexStepX = g_TileSet.HexStepY = g_TileSet.TileWidth =
+                0;
+        for (const ELayerKind kind :
+             {ELayerKind::Tile, ELayerKind::SpecialHexes, ELayerKind::Zones, ELayerKind::Elevation}) {
             Choose(kind);
             EXPECT_FALSE(Painted().isNull() || m_SideBar->grab().isNull());
             Click({1, 1});
@@ -160,7 +168,11 @@ TEST_F(MapView, TheStatusTextsFollowThePointerOverTheMap) {
     EXPECT_EQ(texts, QStringList({" (3,4)", "", ""}));
 
     Hex(3, 4).StringIndex = g_Scenario.AddString("Ford");
-    Hex(3, 4).Units[0] = SScnUnit{.Name = "Alpha", .Type = "warden_levy", .OrganicTransport = "gone", .ExtraType = "warden_lorry", .Entrenchment = 2};
+    Hex(3, 4).Units[0] = SScnUnit{.Name = "Alpha",
+                                  .Type = "warden_levy",
+                                  .OrganicTransport = "gone",
+                                  .ExtraType = "warden_lorry",
+                                  .Entrenchment = 2};
     Hex(2, 4).Terrain = Terrain::Hill;
     g_SelectedUnitHex = {1, 4};
     Hover({3, 4});

@@ -16,7 +16,9 @@ using namespace testing;
 
 class Layers : public CMapTest {
 protected:
-    static int64_t Count(int32_t SScnHex::*field, int32_t value) { return std::ranges::count(g_Scenario.Hexes, value, field); }
+    static int64_t Count(int32_t SScnHex::*field, int32_t value) {
+        return std::ranges::count(g_Scenario.Hexes, value, field);
+    }
 
     // Cuts the map into 30 hexes in the north and 60 in the south.
     static void DrawWall(int32_t SScnHex::*field, int32_t value) {
@@ -24,7 +26,9 @@ protected:
             Hex(x, 3).*field = value;
     }
 
-    static QString ItemText(int item) { return dynamic_cast<CListEditLayer&>(g_EditLayers.GetCurrentLayer()).GetItemText(item); }
+    static QString ItemText(int item) {
+        return dynamic_cast<CListEditLayer&>(g_EditLayers.GetCurrentLayer()).GetItemText(item);
+    }
 };
 
 TEST_F(Layers, ComeInPaintingOrderAndTheTileLayersHideTogether) {

@@ -1,4 +1,3 @@
-#include "gamedata/unit_filter.h"
 #include "mapview/layers/units/visibility.h"
 #include "mapview/view_options.h"
 #include "tests/mapview/map_test.h"
@@ -8,7 +7,9 @@ namespace {
 class UnitsLayer : public CMapTest {
 protected:
     void ChooseType(const QString& id) { Choose(ELayerKind::Units, g_UnitTypes.IndexOf(id)); }
-    static QString TypeAt(int32_t x, int32_t y, int slot = 0) { return Hex(x, y).Units[slot] ? Hex(x, y).Units[slot]->Type : "-"; }
+    static QString TypeAt(int32_t x, int32_t y, int slot = 0) {
+        return Hex(x, y).Units[slot] ? Hex(x, y).Units[slot]->Type : "-";
+    }
 
     QImage PictureWith(const SScnUnit& unit) {
         Hex(1, 1).Units[0] = unit;
@@ -66,7 +67,8 @@ TEST_F(UnitsLayer, GivesTransportsAndErasesByThePaletteClass) {
 }
 
 TEST_F(UnitsLayer, TheSelectionEndsWithTheMapOrItsUnits) {
-    for (const ELayerNotice notice : {ELayerNotice::DocumentReplaced, ELayerNotice::MapResized, ELayerNotice::UnitsRemoved}) {
+    for (const ELayerNotice notice :
+         {ELayerNotice::DocumentReplaced, ELayerNotice::MapResized, ELayerNotice::UnitsRemoved}) {
         g_SelectedUnitHex = {9, 9};
         g_EditLayers.NotifyAll(notice);
         EXPECT_EQ(g_SelectedUnitHex, NoHex);
@@ -97,7 +99,9 @@ TEST_F(UnitsLayer, ThePaletteFollowsTheFilterAndSurvivesALostType) {
 
 TEST_F(UnitsLayer, ThePictureFollowsFacingTransportAndStrength) {
     const QImage empty = Painted();
-    const auto levy = [](int32_t side, int32_t facing) { return SScnUnit{.Type = "warden_levy", .Side = side, .IconOrientation = facing}; };
+    const auto levy = [](int32_t side, int32_t facing) {
+        return SScnUnit{.Type = "warden_levy", .Side = side, .IconOrientation = facing};
+    };
     EXPECT_EQ(PictureWith(levy(1, NoDirection)), PictureWith(levy(0, West)));
     EXPECT_EQ(PictureWith(levy(7, NoDirection)), PictureWith(levy(1, East)));
     EXPECT_NE(PictureWith(levy(0, West)), PictureWith(levy(0, East)));

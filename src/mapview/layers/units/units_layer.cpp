@@ -1,7 +1,6 @@
 #include "mapview/layers/units/units_layer.h"
 
 #include "gamedata/tile_set.h"
-#include "gamedata/unit_filter.h"
 #include "mapview/edit_layer_list.h"
 #include "mapview/layers/palette_drawing.h"
 #include "mapview/view_options.h"
