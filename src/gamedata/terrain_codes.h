@@ -53,6 +53,11 @@ enum ECode : int32_t {
 constexpr int32_t FirstOverlay = Cliff;
 constexpr int32_t Count = MachineGraveyard + 1;
 
+// Any liquid: the pools count too.
+constexpr bool IsWater(int32_t terrain) {
+    return terrain >= DeepWater && terrain <= ToxicPool;
+}
+
 } // namespace Terrain
 
 namespace Feature {

@@ -13,7 +13,7 @@ constexpr SMapTextStyle LabelStyle{.LineHeight = 50, .Colour = qRgb(0, 0, 0), .O
 EEditResult CStringEditLayer::Apply(SHexCoord hex) {
     const auto label = [index = SelectedItem()](SScnHex& each) { return Assign(each.StringIndex, index); };
     SScnHex& clicked = g_Scenario.GetHex(hex);
-    const bool isBody = clicked.BaseTerrain >= Terrain::HiveBase && clicked.BaseTerrain <= Terrain::ToxicPool;
+    const bool isBody = clicked.BaseTerrain == Terrain::HiveBase || Terrain::IsWater(clicked.BaseTerrain);
     return isBody ? EditRegion(hex, &SScnHex::BaseTerrain, label) : label(clicked);
 }
 
