@@ -9,6 +9,9 @@
 #include "mapview/side_bar.h"
 #include "platform/user_prompts.h"
 #include "shell/map_size.h"
+#include "core/log.h"
+#include "mapview/layers/tile_layer.h"
+#include "mapview/tilegen/tile_generator.h"
 
 namespace {
 
@@ -22,7 +25,22 @@ int64_t LongerSideAfter(const SEdgeCounts& counts) {
                     int64_t{g_Scenario.Height} + counts.North + counts.South);
 }
 
+// With no tile layer current, a run for the current layer writes nothing.
+int32_t CurrentTileLayer() {
+    const auto* layer = dynamic_cast<const CTileEditLayer*>(&g_EditLayers.GetCurrentLayer());
+    return layer ? layer->TileSetLayer : -1;
+}
+
 } // namespace
+
+void OnGenerateTiles(CMapView& view, bool currentLayerOnly) {
+    const auto onlyLayer = currentLayerOnly ? std::optional(CurrentTileLayer()) : std::nullopt;
+    const SGenerationResult result = GenerateTiles(g_Scenario, g_TileSet, g_Random, onlyLayer);
+    for (const QString& name : result.MissingNames)
+        g_Log.Write("The tile set has no tile named '%s'.", name);
+    if (result.Changed)
+        ShowChange(view);
+}
 
 void OnCropMap(CMapView& view) {
     CResizeDlg dialog;

@@ -4,6 +4,7 @@
 class CMapView;
 class CSideBar;
 
+void OnGenerateTiles(CMapView& view, bool currentLayerOnly);
 void OnCropMap(CMapView& view);
 void OnEditMapStrings(CMapView& view, CSideBar& sideBar);
 void OnContentPackageId(CMapView& view);

@@ -85,8 +85,8 @@ TEST_F(UnitsLayer, ThePaletteFollowsTheFilterAndSurvivesALostType) {
     const std::pair<SUnitFilter, int> cases[] = {
         {{.Class = UnitClass::Transport}, 3},
         {{.Class = UnitClass::Transport, .Flag = 2}, 1},
-        {{.Class = UnitClass::Transport, .ScenarioFactionsOnly = 1}, 2},
-        {{.Class = UnitClass::Transport, .ScenarioFactionsOnly = 1, .IconsOnly = 1}, 1},
+        {{.Class = UnitClass::Transport, .ScenarioFactionsOnly = true}, 2},
+        {{.Class = UnitClass::Transport, .ScenarioFactionsOnly = true, .IconsOnly = true}, 1},
         {{.Class = 99}, 0},
     };
     for (const auto& [filter, count] : cases) {
