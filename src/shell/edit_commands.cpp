@@ -1,17 +1,17 @@
 #include "shell/edit_commands.h"
 
+#include "core/log.h"
 #include "core/string_table.h"
 #include "dialogs/classic/edit_strings_dialog.h"
 #include "dialogs/classic/quick_add_string_dialog.h"
 #include "dialogs/classic/resize_dialog.h"
 #include "mapview/edit_layer_list.h"
+#include "mapview/layers/tile_layer.h"
 #include "mapview/map_view.h"
 #include "mapview/side_bar.h"
+#include "mapview/tilegen/tile_generator.h"
 #include "platform/user_prompts.h"
 #include "shell/map_size.h"
-#include "core/log.h"
-#include "mapview/layers/tile_layer.h"
-#include "mapview/tilegen/tile_generator.h"
 
 namespace {
 

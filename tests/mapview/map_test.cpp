@@ -2,7 +2,6 @@
 
 #include "core/data_paths.h"
 #include "core/string_table.h"
-#include "mapview/view_options.h"
 #include "shell/game_data.h"
 
 #include <QApplication>
@@ -11,9 +10,6 @@
 
 void CMapTest::SetUp() {
     g_GameFolder = SAMPLE_GAME;
-    g_FogOfWar = EFogOfWar::None;
-    g_ShowTransports = true;
-    g_UnitFilter = {};
     ASSERT_TRUE(g_StringTable.Load(ResolveDataPath(EDataFolder::Data, "strings_editor.kxdat")));
     ASSERT_TRUE(LoadGameData());
 

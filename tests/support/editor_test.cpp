@@ -2,7 +2,6 @@
 
 #include "core/data_paths.h"
 #include "core/string_table.h"
-#include "mapview/view_options.h"
 #include "shell/game_data.h"
 
 #include <QDir>
@@ -33,14 +32,13 @@ void CEditorTest::WritePalettePictures() const {
         picture.fill(Qt::darkGreen);
         picture.save(PathOf("Graphics/Editor/" + sample.fileName()));
     }
+    for (const QFileInfo& flag : QDir(SAMPLE_GAME "/Graphics/Overlays/Flags").entryInfoList({"*.png"}))
+        WriteFile("Graphics/Overlays/Flags/" + flag.fileName(), ReadBytes(flag.filePath()));
 }
 
 void CEditorTest::Start() {
     m_Frame.reset();
-    g_FogOfWar = EFogOfWar::None;
-    g_ShowTransports = true;
-    g_UnitFilter = {};
-
+    ResetViewOptions();
     g_StringTable.Load(ResolveDataPath(EDataFolder::Data, "strings_editor.kxdat"));
     if (!LoadGameData())
         throw std::runtime_error("The game could not be loaded");

@@ -10,6 +10,7 @@
 #include "platform/code_page.h"
 #include "platform/random.h"
 #include "scenario/scenario.h"
+#include "mapview/view_options.h"
 
 void PrintTo(const QString& text, std::ostream* out) {
     *out << testing::PrintToString(text.toStdString());
@@ -40,7 +41,14 @@ CGameTest::CGameTest() {
     g_Weapons.Clear();
     g_TileSet = {};
     g_Scenario = {};
+    ResetViewOptions();
     QDir(GetLogFolder()).removeRecursively();
+}
+
+void CGameTest::ResetViewOptions() {
+    g_FogOfWar = EFogOfWar::None;
+    g_ShowTransports = true;
+    g_UnitFilter = {};
 }
 
 QString CGameTest::WriteFile(const QString& name, const QByteArray& bytes) const {

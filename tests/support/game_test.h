@@ -27,6 +27,7 @@ protected:
     QString WriteFile(const QString& name, const QByteArray& bytes) const;
 
     static QString LogText();
+    static void ResetViewOptions();
 
 private:
     QTemporaryDir m_Folder;

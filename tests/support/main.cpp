@@ -5,11 +5,23 @@
 
 #include <gmock/gmock.h>
 
+namespace {
+
+// Leaves out what Qt says about working without a display and with made-up clicks.
+void PrintMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
+    if (!message.startsWith("This plugin does not support") && !message.endsWith("not accepted by receiving widget"))
+        std::cerr << message.toStdString() << '\n';
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     const QTemporaryDir home;
     for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
         qputenv(variable, home.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    qInstallMessageHandler(PrintMessage);
 
     testing::InitGoogleMock(&argc, argv);
     const QApplication application(argc, argv);
