@@ -7,10 +7,10 @@
 #include "gamedata/terrain_table.h"
 #include "gamedata/tile_set.h"
 #include "gamedata/unit_type_table.h"
+#include "mapview/view_options.h"
 #include "platform/code_page.h"
 #include "platform/random.h"
 #include "scenario/scenario.h"
-#include "mapview/view_options.h"
 
 void PrintTo(const QString& text, std::ostream* out) {
     *out << testing::PrintToString(text.toStdString());
