@@ -3,8 +3,20 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPalette>
+#include <QProxyStyle>
 
 namespace {
+
+// Gives Qt's message boxes and file pickers the same plain buttons as the editor's own dialogs.
+class CPlainFusionStyle final : public QProxyStyle {
+public:
+    CPlainFusionStyle() : QProxyStyle("Fusion") {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        return hint == SH_DialogButtonBox_ButtonsHaveIcons ? 0 : QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
 
 // The style's own standard palette may follow a dark desktop.
 [[maybe_unused]] QPalette LightPalette() {
@@ -24,7 +36,7 @@ namespace {
 void ApplyLook() {
     QApplication::setWindowIcon(QIcon(":/icons/program.png"));
 #ifdef Q_OS_LINUX
-    QApplication::setStyle("Fusion");
+    QApplication::setStyle(new CPlainFusionStyle);
     QApplication::setPalette(LightPalette());
 #endif
 }

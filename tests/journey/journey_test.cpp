@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(Journey, FromPaintToSavedFileAndBack) {
-    const QString map = m_Editor.HomePath("ford.kxscn");
+    const QString map = m_Editor.HomePath("Documents/ford.kxscn");
     m_Editor.Start();
     m_Editor.WaitForFrame("Untitled");
     m_Editor.Press("ctrl+n");
@@ -45,7 +45,7 @@ TEST_F(Journey, FromPaintToSavedFileAndBack) {
     m_Editor.ClickHex({4, 1});
     m_Editor.DragOverHexes({{1, 2}, {2, 2}});
     m_Editor.Press("ctrl+s");
-    m_Editor.FillIn("Save As", {m_Editor.HomePath("ford")});
+    m_Editor.FillIn("Save As", {"ford"});
     m_Editor.WaitForFrame(map);
     m_Editor.Menu('f', 'x');
     ASSERT_EQ(m_Editor.WaitForExit(), 0);

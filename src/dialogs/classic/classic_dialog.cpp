@@ -63,6 +63,8 @@ void CClassicDialog::Complete(QLayout* content, int widthInCharacters) {
     content->setSpacing(Spacing);
     setLayout(content);
     LocalizeWindowTexts(*this);
+    if (auto* firstEdit = findChild<QLineEdit*>())
+        firstEdit->selectAll(); // so that typing replaces the proposal
 
     const int wanted = std::max(widthInCharacters * fontMetrics().horizontalAdvance('0'), minimumSizeHint().width());
     setMinimumSize(wanted, hasHeightForWidth() ? heightForWidth(wanted) : sizeHint().height());

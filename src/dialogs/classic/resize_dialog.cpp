@@ -26,11 +26,12 @@ QLayout* CResizeDlg::MakeCompass() {
     map->setMinimumHeight(2 * m_North->sizeHint().height());
 
     auto* grid = new QGridLayout;
-    grid->setAlignment(Qt::AlignHCenter);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(2, 1);
     grid->addWidget(m_North, 0, 1);
-    grid->addWidget(m_West, 1, 0);
+    grid->addWidget(m_West, 1, 0, Qt::AlignRight);
     grid->addWidget(map, 1, 1);
-    grid->addWidget(m_East, 1, 2);
+    grid->addWidget(m_East, 1, 2, Qt::AlignLeft);
     grid->addWidget(m_South, 2, 1);
     return grid;
 }
