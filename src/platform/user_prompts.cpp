@@ -1,5 +1,7 @@
 #include "platform/user_prompts.h"
 
+#include "platform/window_placement.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -31,7 +33,9 @@ QString CUserPrompts::PickFile(QWidget* owner, const SFileRequest& request) {
     dialog.setDefaultSuffix(request.DefaultSuffix);
     if (!request.Folder.isEmpty())
         dialog.setDirectory(request.Folder);
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    const bool picked = dialog.exec() == QDialog::Accepted;
+    ReactivateOwner(dialog);
+    return picked ? dialog.selectedFiles().value(0) : QString();
 }
 
 bool CUserPrompts::OpenUrl(const QUrl& url) {

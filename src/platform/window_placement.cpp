@@ -14,3 +14,8 @@ void CenterOverOwner(QWidget& window) {
     frame.moveBottom(std::min(frame.bottom(), workArea.bottom()));
     window.move(std::max(frame.left(), workArea.left()), std::max(frame.top(), workArea.top()));
 }
+
+void ReactivateOwner(const QWidget& dialog) {
+    if (QWidget* owner = dialog.parentWidget())
+        owner->activateWindow();
+}

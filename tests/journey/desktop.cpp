@@ -1,5 +1,7 @@
 #include "tests/journey/desktop.h"
 
+#include "platform/safe_replace.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QThread>
@@ -18,9 +20,14 @@ constexpr int PollMilliseconds = 10;
 // Where the server keeps its picture.
 constexpr const char* ScreenFile = "Xvfb_screen0";
 
+constexpr const char* LeakListFile = "known-leaks";
+
 } // namespace
 
 CDesktop::CDesktop() {
+    // The D-Bus library loses a block when it finds no session bus.
+    EXPECT_TRUE(ReplaceFile(HomePath(LeakListFile), "leak:libdbus-1.so\n"));
+
     Launch(m_Server, "Xvfb",
            {"-displayfd", "1", "-screen", "0", "1600x1000x24", "-dpi", "96", "-nolisten", "tcp", "-noreset", "-fbdir",
             m_Home.path()});
@@ -43,6 +50,7 @@ void CDesktop::Launch(QProcess& process, const QString& program, const QStringLi
     environment.insert("PATH", qEnvironmentVariable("PATH"));
     environment.insert("LANG", "C.UTF-8");
     environment.insert("DISPLAY", m_Display);
+    environment.insert("LSAN_OPTIONS", "suppressions=" + HomePath(LeakListFile));
     for (const char* variable : {"HOME", "XDG_RUNTIME_DIR"})
         environment.insert(variable, m_Home.path());
     process.setProcessEnvironment(environment);

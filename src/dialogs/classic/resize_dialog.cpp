@@ -2,6 +2,7 @@
 
 #include "core/string_table.h"
 #include "platform/user_prompts.h"
+#include "platform/window_placement.h"
 
 CResizeDlg::CResizeDlg() : CClassicDialog("IDS_CAPTION_CROP_RESIZE_MAP") {
     auto* column = new QVBoxLayout;
@@ -40,6 +41,8 @@ void CResizeDlg::accept() {
     const auto count = [](const QLineEdit* edit) { return ParseLeadingInt(edit->text()); };
     Counts = {.West = count(m_West), .North = count(m_North), .East = count(m_East), .South = count(m_South)};
     const bool shiftsRows = Counts.North % 2 != 0;
-    if (!shiftsRows || AskYesNo(this, g_StringTable.Lookup("IDS_MB_ODD_NUMBER_OF_HEXES"), QMessageBox::Warning))
-        QDialog::accept();
+    if (shiftsRows && !AskYesNo(this, g_StringTable.Lookup("IDS_MB_ODD_NUMBER_OF_HEXES"), QMessageBox::Warning))
+        return;
+    QDialog::accept();
+    ReactivateOwner(*this);
 }
