@@ -2,6 +2,7 @@
 #include "ground/ground.h"
 #include "icons/icons.h"
 #include "kit/tile_catalogue.h"
+#include "landscape/landscape.h"
 #include "marks/heraldry.h"
 #include "marks/overlays.h"
 #include "marks/special_hexes.h"
@@ -22,6 +23,10 @@ void MakeGraphics(const QString& folder) {
 
     CTileCatalogue tiles(pictures);
     AddGroundTiles(tiles);
+    AddPeakTiles(tiles);
+    AddSlopeTiles(tiles);
+    AddOverlayTiles(tiles);
+    AddCoverTiles(tiles);
 
     pictures.Write(folder);
     // Last, because the build takes this file as the sign of a finished run.

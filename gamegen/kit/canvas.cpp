@@ -74,16 +74,17 @@ void CCanvas::Glow(QPointF centre, double radius, const QColor& colour) {
 
 QImage CCanvas::Pixels(const std::function<QColor(QPointF)>& colourAt) const {
     QImage image(Painter.viewport().size(), QImage::Format_ARGB32);
+    const QPointF origin = Bounds().topLeft();
     for (int y = 0; y < image.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x)
-            row[x] = colourAt({x + 0.5, y + 0.5}).rgba();
+            row[x] = colourAt(origin + QPointF(x + 0.5, y + 0.5)).rgba();
     }
     return image;
 }
 
 void CCanvas::Shade(const std::function<QColor(QPointF)>& colourAt) {
-    Painter.drawImage(0, 0, Pixels(colourAt));
+    Painter.drawImage(Bounds().topLeft(), Pixels(colourAt));
 }
 
 void CCanvas::Within(const QPainterPath& path, const std::function<void()>& paint) {
@@ -93,10 +94,14 @@ void CCanvas::Within(const QPainterPath& path, const std::function<void()>& pain
     Painter.restore();
 }
 
-void CCanvas::CutToHex(double bleed) {
+void CCanvas::Mask(const std::function<double(QPointF)>& shareAt) {
     Painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    Shade([bleed](QPointF point) { return QColor(0, 0, 0, HexDepth(point) > -bleed ? 255 : 0); });
+    Shade([&](QPointF point) { return Faded(Qt::black, shareAt(point)); });
     Painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void CCanvas::CutToHex(double bleed) {
+    Mask([bleed](QPointF point) { return HexDepth(point) > -bleed ? 1 : 0; });
 }
 
 QImage Painted(const QString& name, const Painting& paint, QSize size) {

@@ -36,8 +36,13 @@ public:
     void Shade(const std::function<QColor(QPointF)>& colourAt);
     // Runs `paint` with everything outside the path masked off.
     void Within(const QPainterPath& path, const std::function<void()>& paint);
+    // Keeps of each pixel the share, from 0 to 1, that is given for its centre.
+    void Mask(const std::function<double(QPointF)>& shareAt);
     // Clears all that lies more than `bleed` pixels outside the hex, with a hard edge.
     void CutToHex(double bleed);
+
+    // The whole picture, in the coordinates of the strokes.
+    QRectF Bounds() const { return Painter.transform().inverted().mapRect(QRectF(Painter.viewport())); }
 
     CDice Dice;
     QPainter Painter;

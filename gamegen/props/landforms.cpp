@@ -160,9 +160,9 @@ void DrawHill(CCanvas& canvas, QPointF foot, double radius, double height) {
                       Faded(Colour::Wood, 0.35), 1.5);
 }
 
-void DrawCrater(CCanvas& canvas, QPointF centre, double radius) {
+void DrawCrater(CCanvas& canvas, QPointF centre, double radius, const QColor& soil) {
     const double phase = canvas.Dice.Between(0, 6);
-    canvas.Wash(Oval(centre, radius * 1.2, radius), Faded(Colour::Earth, 0.5), radius / 4);
+    canvas.Wash(Oval(centre, radius * 1.2, radius), Faded(soil, 0.5), radius / 4);
     canvas.Glow(centre, radius * 0.85, Faded(Colour::Soot, 0.75));
     ShadeRelief(canvas, [&](QPointF point) {
         const QPointF offset((point - centre).x(), (point - centre).y() / 0.82);
@@ -200,8 +200,9 @@ void DrawSlope(CCanvas& canvas, QPointF left, QPointF right, double height) {
 
 void DrawSandWhirl(CCanvas& canvas, QPointF centre, double radius, const QColor& colour) {
     constexpr int arms = 5;
+    const QColor dark = Lit(Mix(colour, Colour::Earth, 0.3), -0.3);
     DrawPatch(canvas, centre, radius, Faded(Lit(colour, 0.2), 0.92));
-    canvas.Glow(centre, radius * 0.6, Faded(Lit(Colour::Earth, -0.25), 0.8));
+    canvas.Glow(centre, radius * 0.6, Faded(Lit(dark, -0.25), 0.8));
     for (int arm = 0; arm < arms; ++arm) {
         QPolygonF crest, trough;
         for (double t = 0; t <= 1; t += 1.0 / 32) {
@@ -209,8 +210,8 @@ void DrawSandWhirl(CCanvas& canvas, QPointF centre, double radius, const QColor&
             crest << OnEllipse(centre, reach, reach * 0.84, 1.0 * arm / arms + t * 0.8);
             trough << OnEllipse(centre, inner, inner * 0.84, 1.0 * arm / arms + t * 0.8);
         }
-        canvas.Fill(Polygon(crest + Reversed(trough)), Faded(Colour::Earth, 0.55));
-        canvas.Stroke(Polyline(crest), Lit(colour, 0.65), 2.2);
+        canvas.Fill(Polygon(crest + Reversed(trough)), Faded(dark, 0.55));
+        canvas.Stroke(Polyline(crest), Lit(colour, 0.45), 2.2);
     }
     canvas.Fill(Oval(centre, radius * 0.09, radius * 0.07), Ink(Colour::Earth));
 }

@@ -15,6 +15,6 @@ void DrawCliff(CCanvas& canvas, const QPolygonF& brink, double height, const QCo
 
 // These are mostly light and shade, so they take on the colour of the ground beneath.
 void DrawHill(CCanvas& canvas, QPointF foot, double radius, double height);
-void DrawCrater(CCanvas& canvas, QPointF centre, double radius);
+void DrawCrater(CCanvas& canvas, QPointF centre, double radius, const QColor& soil);
 void DrawSlope(CCanvas& canvas, QPointF left, QPointF right, double height);
 void DrawSandWhirl(CCanvas& canvas, QPointF centre, double radius, const QColor& colour);

@@ -1,5 +1,7 @@
 #include "props/plants.h"
 
+#include <vector>
+
 namespace {
 
 QPainterPath Foliage(CDice& dice, QPointF centre, double radius) {
@@ -31,6 +33,22 @@ void DrawTendril(CCanvas& canvas, QPointF root, double length, double turn, doub
     canvas.Body(Polygon(left + right), colour);
 }
 
+struct SBranch {
+    QLineF Line;
+    double Width;
+};
+
+void Grow(CDice& dice, std::vector<SBranch>& branches, QPointF root, double turn, double length, double width) {
+    const QPointF tip = OnEllipse(root, length, length, turn);
+    branches.push_back({{root, tip}, width});
+    if (width < 2)
+        return;
+    for (const double side : {-1, 1}) {
+        const double bend = side * dice.Between(0.035, 0.13);
+        Grow(dice, branches, tip, turn + bend, length * dice.Between(0.55, 0.85), width * 0.6);
+    }
+}
+
 } // namespace
 
 void DrawTree(CCanvas& canvas, QPointF foot, double size, const QColor& leaves) {
@@ -56,6 +74,15 @@ void DrawPalm(CCanvas& canvas, QPointF foot, double size, const QColor& leaves) 
         canvas.Shape(Blade(top, tip, size * 0.32), Lit(leaves, 0.08 + 0.2 * (top.x() - tip.x()) / size), 1.3);
         canvas.Line(top, Along(top, tip, 0.8), Lit(leaves, -0.3), 0.9);
     }
+}
+
+void DrawDeadTree(CCanvas& canvas, QPointF foot, double size, const QColor& bark) {
+    std::vector<SBranch> branches;
+    Grow(canvas.Dice, branches, foot, canvas.Dice.Between(0.72, 0.78), size * 0.8, size * 0.27);
+    DrawPlantShadow(canvas, foot, size * 0.6);
+    for (const auto& [colour, rim] : {std::pair{Ink(bark), 2.0}, {bark, -0.3}})
+        for (const SBranch& branch : branches)
+            canvas.Line(branch.Line.p1(), branch.Line.p2(), colour, branch.Width + rim);
 }
 
 void DrawReeds(CCanvas& canvas, QPointF foot, double size, const QColor& leaves) {

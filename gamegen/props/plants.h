@@ -5,6 +5,7 @@
 
 void DrawTree(CCanvas& canvas, QPointF foot, double size, const QColor& leaves);
 void DrawPalm(CCanvas& canvas, QPointF foot, double size, const QColor& leaves);
+void DrawDeadTree(CCanvas& canvas, QPointF foot, double size, const QColor& bark);
 void DrawReeds(CCanvas& canvas, QPointF foot, double size, const QColor& leaves);
 // Thorny tendrils that curl up from one root.
 void DrawClaspWeed(CCanvas& canvas, QPointF foot, double size, const QColor& colour);

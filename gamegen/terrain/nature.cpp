@@ -1,5 +1,7 @@
 #include "terrain/nature.h"
 
+#include "kit/arrangement.h"
+#include "kit/noise.h"
 #include "props/buildings.h"
 #include "props/landforms.h"
 #include "props/plants.h"
@@ -20,6 +22,17 @@ void DrawPuddle(CCanvas& canvas, QPointF centre, double radius) {
     canvas.Shape(puddle, water, 2);
     canvas.Line(centre - QPointF(radius * 0.45, 3), centre - QPointF(0, 3), Lit(water, 0.5), 1.6);
     canvas.Shape(Oval(centre + QPointF(radius * 0.3, 4), 5, 3), Lit(Colour::Grass, 0.2), 0.8);
+}
+
+// The ground beneath plants, with a soft and ragged rim.
+void DrawFloor(CCanvas& canvas, const QColor& colour, double margin) {
+    const CNoise bays(8, 20, canvas.Dice.Seed());
+    canvas.Shade(
+        [&](QPointF point) { return Faded(colour, Ramp(-28, 12, HexDepth(point) - margin + 9 * bays(point))); });
+}
+
+void DrawCrag(CCanvas& canvas, QPointF foot, double radius, double steepness, const QColor& rock) {
+    DrawRock(canvas, foot, radius * 1.15, radius * steepness * canvas.Dice.Between(0.85, 1.15), rock);
 }
 
 } // namespace
@@ -50,10 +63,10 @@ void PaintVolcano(CCanvas& canvas) {
     DrawSmoke(canvas, {118, 64}, 16, Colour::Concrete);
 }
 
-void PaintCraters(CCanvas& canvas) {
-    DrawCrater(canvas, QPointF(118, 116) + canvas.Dice.Offset(5, 5), 66);
-    DrawCrater(canvas, QPointF(178, 184) + canvas.Dice.Offset(4, 4), 21);
-    DrawRubble(canvas, {88, 194}, 24, 4, Colour::Stone);
+void PaintCraters(CCanvas& canvas, const QColor& soil, double radius, int count) {
+    const auto draw = [&](CCanvas& on, QPointF centre, double size) { DrawCrater(on, centre, size * 0.85, soil); };
+    Arrange(canvas, {Prop(count, radius * 1.1, draw), Prop(2, 19, draw),
+                     Prop(3, 12, DrawRubble, 3, Mix(soil, Colour::Stone, 0.6))});
 }
 
 void PaintHills(CCanvas& canvas) {
@@ -62,18 +75,15 @@ void PaintHills(CCanvas& canvas) {
     DrawHill(canvas, QPointF(154, 190) + canvas.Dice.Offset(4, 4), 78, 60);
 }
 
-void PaintCrags(CCanvas& canvas, const QColor& rock) {
-    DrawPatch(canvas, {128, 146}, 88, Faded(Colour::Earth, 0.3));
-    DrawRock(canvas, {164, 136}, 40, 64, rock);
-    DrawRock(canvas, {106, 152}, 50, 92, rock);
-    DrawRock(canvas, {54, 172}, 22, 24, rock);
-    DrawRock(canvas, {158, 188}, 32, 36, rock);
-    DrawRubble(canvas, {104, 200}, 24, 5, rock);
+void PaintCrags(CCanvas& canvas, const QColor& rock, int spires) {
+    DrawPatch(canvas, {128, 140}, 100, Faded(Lit(rock, -0.3), 0.35));
+    Arrange(canvas, {Prop(spires, 60 - 8 * spires, DrawCrag, 1.7, rock), Prop(3, 25, DrawCrag, 1.2, rock),
+                     Prop(4, 13, DrawCrag, 0.9, rock), Prop(3, 14, DrawRubble, 3, rock)});
 }
 
 void PaintBoulders(CCanvas& canvas, const QColor& rock) {
-    DrawPatch(canvas, HexCentre, 100, Faded(Colour::Earth, 0.22));
-    for (const QPointF foot : Stands(canvas, 26, 28, 24, 6)) {
+    DrawPatch(canvas, HexCentre, 108, Faded(Lit(rock, -0.3), 0.2));
+    for (const QPointF foot : Stands(canvas, 30, 30, 14, 6)) {
         const double size = canvas.Dice.Chance(0.45) ? canvas.Dice.Between(13, 19) : canvas.Dice.Between(5, 9);
         DrawRock(canvas, foot, size, size * 0.75, rock);
     }
@@ -83,23 +93,37 @@ void PaintShiftingSand(CCanvas& canvas, const QColor& sand) {
     DrawSandWhirl(canvas, HexCentre, 104, sand);
 }
 
-void PaintJungle(CCanvas& canvas, const SWood& wood) {
-    constexpr std::array greens{QColor(94, 144, 62), QColor(116, 154, 60), QColor(76, 136, 76)};
+void PaintSinkholes(CCanvas& canvas, const QColor& sand) {
+    Arrange(canvas, {Prop(1, 70, DrawSandWhirl, sand), Prop(2, 46, DrawSandWhirl, sand)});
+}
+
+void PaintJungle(CCanvas& canvas, const SWood& wood, double margin) {
+    constexpr std::array greens{QColor(94, 144, 62), QColor(116, 154, 60), QColor(76, 136, 76), QColor(134, 156, 66)};
     constexpr QColor deep{26, 84, 62};
-    DrawPatch(canvas, HexCentre, 108, Faded(Lit(deep, -0.3), wood.Gloom * 0.65));
-    for (const QPointF foot : Stands(canvas, wood.Trees, wood.Spacing, wood.TreeSize + 6, wood.TreeSize * 1.1)) {
+    DrawFloor(canvas, Faded(Lit(deep, -0.3), wood.Gloom * 0.6), margin + 6);
+    for (const QPointF foot :
+         Stands(canvas, wood.Trees, wood.Spacing, margin + 12 * (1 - wood.Gloom) - 2, wood.TreeSize * 1.5)) {
         const QColor leaves = Mix(canvas.Dice.Pick(greens), deep, wood.Gloom * 0.6);
-        const auto draw = canvas.Dice.Chance(0.22) ? DrawPalm : DrawTree;
-        draw(canvas, foot, wood.TreeSize * canvas.Dice.Between(0.85, 1.12), leaves);
+        const auto draw = canvas.Dice.Chance(0.14) ? DrawPalm : DrawTree;
+        draw(canvas, foot, wood.TreeSize * canvas.Dice.Between(0.78, 1.15), leaves);
     }
 }
 
-void PaintSwamp(CCanvas& canvas) {
-    DrawPatch(canvas, HexCentre, 112, Mire);
-    for (const QPointF centre : Scatter(canvas.Dice, 6, 54, 46))
-        DrawPuddle(canvas, centre, canvas.Dice.Between(30, 42));
-    for (const QPointF foot : Stands(canvas, 11, 46, 26, 16))
-        DrawReeds(canvas, foot, 15, {164, 176, 88});
+void PaintDeadWood(CCanvas& canvas, const SWood& wood) {
+    constexpr std::array barks{QColor(176, 160, 138), QColor(134, 108, 84), QColor(104, 84, 72)};
+    DrawFloor(canvas, Faded(Ink(Colour::Earth), wood.Gloom * 0.36), Joining + 6);
+    for (const QPointF foot : Stands(canvas, wood.Trees * 4 / 5, wood.Spacing, Joining + 4, wood.TreeSize * 1.5)) {
+        const QColor bark = canvas.Dice.Pick(barks);
+        DrawDeadTree(canvas, foot, wood.TreeSize * canvas.Dice.Between(0.8, 1.15), bark);
+    }
+}
+
+void PaintSwamp(CCanvas& canvas, double margin) {
+    DrawFloor(canvas, Faded(Mire, 0.8), margin);
+    for (const QPointF centre : Scatter(canvas.Dice, 8, 60, margin + 18))
+        DrawPuddle(canvas, centre, canvas.Dice.Between(24, 42));
+    for (const QPointF foot : Stands(canvas, 16, 42, margin, 16))
+        DrawReeds(canvas, foot, canvas.Dice.Between(10, 16), {164, 176, 88});
 }
 
 void PaintClaspWeed(CCanvas& canvas) {
@@ -111,6 +135,11 @@ void PaintClaspWeed(CCanvas& canvas) {
 void PaintMonster(CCanvas& canvas) {
     DrawPatch(canvas, HexCentre, 100, Faded(Mire, 0.65));
     DrawMaw(canvas, HexCentre, 88, {178, 62, 78});
+}
+
+void PaintMonsterBrood(CCanvas& canvas) {
+    DrawPatch(canvas, HexCentre, 104, Faded(Mire, 0.65));
+    Arrange(canvas, {Prop(1, 60, DrawMaw, QColor(164, 60, 96)), Prop(2, 40, DrawMaw, QColor(190, 84, 70))});
 }
 
 void PaintAlienPlants(CCanvas& canvas) {
