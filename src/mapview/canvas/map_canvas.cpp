@@ -37,8 +37,10 @@ void CMapCanvas::Begin(const SHexLayout& layout, const QRect& area, int divisor)
     m_Layout = layout;
     m_Area = area;
     m_Divisor = divisor;
-    m_Pixels.assign(static_cast<size_t>(area.width()) * area.height(), Black);
-    m_Picture = QImage(reinterpret_cast<uchar*>(m_Pixels.data()), area.width(), area.height(), QImage::Format_RGB32);
+    const qsizetype stride = area.width() + 2 * CPatch::StripLength;
+    m_Pixels.assign(stride * area.height(), Black);
+    m_Picture = QImage(reinterpret_cast<uchar*>(m_Pixels.data() + CPatch::StripLength), area.width(), area.height(),
+                       stride * qsizetype{sizeof(QRgb)}, QImage::Format_RGB32);
 }
 
 void CMapCanvas::DrawSprite(const CSpriteImage& sprite, int frame, QPoint box, QPoint offset) {
@@ -114,5 +116,5 @@ QRect CMapCanvas::Touched(const QRect& rectangle) const {
 }
 
 QRgb& CMapCanvas::PixelAt(int x, int y) {
-    return m_Pixels[static_cast<size_t>(y - m_Area.top()) * m_Area.width() + (x - m_Area.left())];
+    return reinterpret_cast<QRgb*>(m_Picture.scanLine(y - m_Area.top()))[x - m_Area.left()];
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -11,9 +12,6 @@
 // several times as long.
 
 namespace {
-
-// Shorter stretches of opaque or empty pixels are cheaper to blend along with their neighbours.
-constexpr int ShortestWorthwhileRun = 12;
 
 #ifdef __SSE2__
 // BlendOver for four pixels.
@@ -33,76 +31,58 @@ void BlendFour(const QRgb* source, QRgb* target) {
 }
 #endif
 
-void BlendRun(const QRgb* source, QRgb* target, int length) {
-    int done = 0;
+void BlendStrip(const QRgb* source, QRgb* target) {
 #ifdef __SSE2__
-    for (; done + 4 <= length; done += 4)
-        BlendFour(source + done, target + done);
+    for (int i = 0; i < CPatch::StripLength; i += 4)
+        BlendFour(source + i, target + i);
+#else
+    std::transform(source, source + CPatch::StripLength, target, target, BlendOver);
 #endif
-    for (; done < length; ++done)
-        target[done] = BlendOver(source[done], target[done]);
 }
 
-// How many pixels at the start of a line are all opaque or all empty.
-int PlainLength(const QRgb* line, int width) {
-    const int alpha = qAlpha(line[0]);
-    if (alpha != 0 && alpha != 255)
-        return 0;
-    return static_cast<int>(std::find_if(line, line + width, [alpha](QRgb pixel) { return qAlpha(pixel) != alpha; }) -
-                            line);
+void CopyStrip(const QRgb* source, QRgb* target) {
+    std::memcpy(target, source, CPatch::StripLength * sizeof(QRgb));
 }
 
-// How many pixels precede the first stretch that is worth a run of its own, or that empties the rest of the line.
-int MixedLength(const QRgb* line, int width) {
-    int length = 0;
-    while (length < width) {
-        const int plain = PlainLength(line + length, width - length);
-        if (plain >= ShortestWorthwhileRun || (qAlpha(line[length]) == 0 && (length == 0 || length + plain == width)))
-            break;
-        length += std::max(plain, 1);
+template <auto Lay>
+void LayStrips(const auto& strips, QImage& target, QPoint at) {
+    auto* const pixels = reinterpret_cast<QRgb*>(target.bits());
+    const qsizetype stride = target.bytesPerLine() / qsizetype{sizeof(QRgb)};
+    const int width = target.width();
+    const auto firstInRow = [&](int row) {
+        return std::ranges::partition_point(strips, [&](const auto& strip) { return at.y() + strip.Start.y() < row; });
+    };
+    for (const auto& strip : std::span(firstInRow(0), firstInRow(target.height()))) {
+        const QPoint start = at + strip.Start;
+        if (start.x() > -CPatch::StripLength && start.x() < width)
+            Lay(strip.Pixels.data(), pixels + start.y() * stride + start.x());
     }
-    return length;
 }
 
 } // namespace
 
 CPatch::CPatch(const QImage& picture, QPoint offset) {
     for (int y = 0; y < picture.height(); ++y)
-        AddRuns(reinterpret_cast<const QRgb*>(picture.constScanLine(y)), picture.width(), offset + QPoint(0, y));
-    m_Runs.shrink_to_fit();
-    m_Pixels.shrink_to_fit();
+        AddStrips(reinterpret_cast<const QRgb*>(picture.constScanLine(y)), picture.width(), offset + QPoint(0, y));
+    m_Opaque.shrink_to_fit();
+    m_Translucent.shrink_to_fit();
 }
 
-void CPatch::AddRuns(const QRgb* line, int width, QPoint start) {
-    for (int x = 0, length = 0; x < width; x += length) {
-        const int mixed = MixedLength(line + x, width - x);
-        length = mixed > 0 ? mixed : PlainLength(line + x, width - x);
-        if (mixed == 0 && qAlpha(line[x]) == 0)
+void CPatch::AddStrips(const QRgb* line, int width, QPoint start) {
+    for (int x = 0; x < width;) {
+        if (qAlpha(line[x]) == 0) {
+            ++x;
             continue;
-        m_Runs.push_back({start + QPoint(x, 0), length, static_cast<int>(m_Pixels.size()), mixed == 0});
-        m_Pixels.insert(m_Pixels.end(), line + x, line + x + length);
-        m_Bounds |= QRect(m_Runs.back().Start, QSize(length, 1));
+        }
+        SStrip strip{start + QPoint(x, 0)};
+        std::copy_n(line + x, std::min(StripLength, width - x), strip.Pixels.begin());
+        const bool opaque = std::ranges::all_of(strip.Pixels, [](QRgb pixel) { return qAlpha(pixel) == 255; });
+        (opaque ? m_Opaque : m_Translucent).push_back(strip);
+        x += StripLength;
     }
 }
 
 void CPatch::Draw(QImage& target, QPoint at) const {
-    const QRect clip = target.rect().translated(-at) & m_Bounds;
-    if (clip.isEmpty())
-        return;
-    auto* const pixels = reinterpret_cast<QRgb*>(target.bits());
-    const qsizetype stride = target.bytesPerLine() / qsizetype{sizeof(QRgb)};
-
-    auto run = std::ranges::partition_point(m_Runs, [&](const SRun& above) { return above.Start.y() < clip.top(); });
-    for (; run != m_Runs.end() && run->Start.y() <= clip.bottom(); ++run) {
-        const int left = std::max(run->Start.x(), clip.left());
-        const int length = std::min(run->Start.x() + run->Length, clip.right() + 1) - left;
-        if (length <= 0)
-            continue;
-        const QRgb* from = m_Pixels.data() + run->FirstPixel + (left - run->Start.x());
-        QRgb* to = pixels + (at.y() + run->Start.y()) * stride + (at.x() + left);
-        if (run->Opaque)
-            std::memcpy(to, from, length * sizeof(QRgb));
-        else
-            BlendRun(from, to, length);
-    }
+    LayStrips<CopyStrip>(m_Opaque, target, at);
+    LayStrips<BlendStrip>(m_Translucent, target, at);
 }

@@ -1,36 +1,38 @@
-// CPatch: a picture made ready to be laid on the map many times: reduced for one zoom, and cut into runs of pixels
-// that are either copied or blended. What is transparent costs nothing.
+// CPatch: a picture made ready to be laid on the map many times: reduced for one zoom, and cut into short strips of
+// pixels that are either copied or blended. What is transparent costs nothing.
 #pragma once
 
 #include <QImage>
 
+#include <array>
 #include <vector>
 
 class CPatch {
 public:
+    static constexpr int StripLength = 8;
+
     CPatch() = default;
 
     // The picture is premultiplied; `offset` is where its top-left corner lies when the patch is drawn at (0, 0).
     CPatch(const QImage& picture, QPoint offset);
 
-    // The target is opaque and has 32 bits to the pixel.
+    // The target is opaque and has 32 bits to the pixel. Strips are never cut, so each of its rows must have StripLength
+    // spare pixels before and after it.
     void Draw(QImage& target, QPoint at) const;
 
-    size_t ByteCount() const { return m_Pixels.size() * sizeof(QRgb) + m_Runs.size() * sizeof(SRun); }
+    size_t ByteCount() const { return (m_Opaque.size() + m_Translucent.size()) * sizeof(SStrip); }
 
 private:
-    struct SRun {
+    struct SStrip {
         QPoint Start;
-        int Length;
-        int FirstPixel;
-        bool Opaque;
+        std::array<QRgb, StripLength> Pixels{};
     };
 
-    void AddRuns(const QRgb* line, int width, QPoint start);
+    void AddStrips(const QRgb* line, int width, QPoint start);
 
-    std::vector<SRun> m_Runs; // from top to bottom
-    std::vector<QRgb> m_Pixels;
-    QRect m_Bounds;
+    // Both from top to bottom.
+    std::vector<SStrip> m_Opaque;
+    std::vector<SStrip> m_Translucent;
 };
 
 // Lays a premultiplied colour over another.
