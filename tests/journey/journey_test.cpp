@@ -1,8 +1,4 @@
-#include "core/data_paths.h"
-#include "scenario/scenario.h"
-#include "shell/game_data.h"
-#include "tests/journey/editor_driver.h"
-#include "tests/support/game_test.h"
+#include "tests/journey/journey.h"
 
 namespace {
 
@@ -10,25 +6,15 @@ namespace {
 constexpr QPoint AshItem(205, 70);
 constexpr QPoint GrassItem(345, 70);
 
-class Journey : public CGameTest {
-protected:
-    // A row of terrain codes for each row of the map.
-    static QStringList TerrainIn(const QString& path) {
-        g_GameFolder = SAMPLE_GAME;
-        CScenario scenario;
-        EXPECT_TRUE(LoadGameData());
-        EXPECT_TRUE(Succeeded(scenario.Load(path)));
-        QStringList rows(scenario.Height);
-        for (int32_t y = 0; y < scenario.Height; ++y)
-            for (int32_t x = 0; x < scenario.Width; ++x)
-                rows[y] += scenario.GetHex({x, y}).Terrain == Terrain::None
-                               ? "-"
-                               : QString::number(scenario.GetHex({x, y}).Terrain);
-        return rows;
+// A row of terrain codes for each row of the map.
+QStringList TerrainOf(const CScenario& scenario) {
+    QStringList rows(scenario.Height);
+    for (int64_t i = 0; i < scenario.HexCount(); ++i) {
+        const int32_t terrain = scenario.Hexes[i].Terrain;
+        rows[scenario.CoordOf(i).Y] += terrain == Terrain::None ? "-" : QString::number(terrain);
     }
-
-    CEditorDriver m_Editor;
-};
+    return rows;
+}
 
 TEST_F(Journey, FromPaintToSavedFileAndBack) {
     const QString map = m_Editor.HomePath("Documents/ford.kxscn");
@@ -49,7 +35,7 @@ TEST_F(Journey, FromPaintToSavedFileAndBack) {
     m_Editor.WaitForFrame(map);
     m_Editor.Menu('f', 'x');
     ASSERT_EQ(m_Editor.WaitForExit(), 0);
-    EXPECT_EQ(TerrainIn(map), (QStringList{"222222", "222212", "211222", "222222"}));
+    EXPECT_EQ(TerrainOf(Loaded(map)), (QStringList{"222222", "222212", "211222", "222222"}));
 
     // The map and the zoom are back. A name without its suffix still gets the question about overwriting.
     m_Editor.Start();
@@ -65,7 +51,7 @@ TEST_F(Journey, FromPaintToSavedFileAndBack) {
     m_Editor.WaitForFrame(map);
     m_Editor.Menu('f', 'x');
     ASSERT_EQ(m_Editor.WaitForExit(), 0);
-    EXPECT_EQ(TerrainIn(map).value(3), "22222-");
+    EXPECT_EQ(TerrainOf(Loaded(map)).value(3), "22222-");
 }
 
 TEST_F(Journey, AFolderWithoutAGameEndsInAMessage) {

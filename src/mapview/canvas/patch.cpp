@@ -4,8 +4,11 @@
 #include <cstring>
 #include <span>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
+// Compiles a function a second time for processors that can blend a whole strip at once.
+#if defined(__x86_64__) && defined(__GLIBC__) && !defined(__clang__)
+#define ALSO_FOR_AVX2 [[gnu::target_clones("avx2", "default"), gnu::flatten]]
+#else
+#define ALSO_FOR_AVX2
 #endif
 
 // The blending is done here and not by QPainter, which hands even small pictures to other threads and then takes
@@ -13,28 +16,21 @@
 
 namespace {
 
-#ifdef __SSE2__
-// BlendOver for four pixels.
-void BlendFour(const QRgb* source, QRgb* target) {
-    const __m128i over = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source));
-    const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(target));
-    const __m128i lowBytes = _mm_set1_epi16(0xFF);
-    const __m128i alpha = _mm_srli_epi32(over, 24);
-    const __m128i keep = _mm_xor_si128(_mm_or_si128(alpha, _mm_slli_epi32(alpha, 16)), lowBytes);
-    const auto scaled = [keep](__m128i channels) {
-        return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(channels, keep), _mm_set1_epi16(0x80)),
-                               _mm_set1_epi16(0x101));
-    };
-    const __m128i kept =
-        _mm_or_si128(scaled(_mm_and_si128(under, lowBytes)), _mm_slli_epi16(scaled(_mm_srli_epi16(under, 8)), 8));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(target), _mm_adds_epu8(over, kept));
-}
-#endif
-
 void BlendStrip(const QRgb* source, QRgb* target) {
-#ifdef __SSE2__
-    for (int i = 0; i < CPatch::StripLength; i += 4)
-        BlendFour(source + i, target + i);
+#ifdef __GNUC__
+    // BlendOver for all the pixels side by side.
+    using Pixels = uint32_t __attribute__((vector_size(CPatch::StripLength * sizeof(QRgb))));
+    using Channels = uint16_t __attribute__((vector_size(sizeof(Pixels))));
+    Pixels over;
+    Channels under;
+    std::memcpy(&over, source, sizeof over);
+    std::memcpy(&under, target, sizeof under);
+    const Pixels alpha = over >> 24;
+    const Channels keep = 255 - reinterpret_cast<Channels>(alpha | alpha << 16);
+    const Channels low = (under & 0xFF) * keep + 0x80;
+    const Channels high = (under >> 8) * keep + 0x80;
+    over += reinterpret_cast<Pixels>((low + (low >> 8)) >> 8 | ((high + (high >> 8)) & 0xFF00));
+    std::memcpy(target, &over, sizeof over);
 #else
     std::transform(source, source + CPatch::StripLength, target, target, BlendOver);
 #endif
@@ -44,8 +40,8 @@ void CopyStrip(const QRgb* source, QRgb* target) {
     std::memcpy(target, source, CPatch::StripLength * sizeof(QRgb));
 }
 
-template <auto Lay>
-void LayStrips(const auto& strips, QImage& target, QPoint at) {
+template <auto Lay, class Strip>
+ALSO_FOR_AVX2 void LayStrips(const std::vector<Strip>& strips, QImage& target, QPoint at) {
     auto* const pixels = reinterpret_cast<QRgb*>(target.bits());
     const qsizetype stride = target.bytesPerLine() / qsizetype{sizeof(QRgb)};
     const int width = target.width();

@@ -16,8 +16,8 @@ public:
     // The picture is premultiplied; `offset` is where its top-left corner lies when the patch is drawn at (0, 0).
     CPatch(const QImage& picture, QPoint offset);
 
-    // The target is opaque and has 32 bits to the pixel. Strips are never cut, so each of its rows must have StripLength
-    // spare pixels before and after it.
+    // The target is opaque and has 32 bits to the pixel. Strips are never cut, so each of its rows must have
+    // StripLength spare pixels before and after it.
     void Draw(QImage& target, QPoint at) const;
 
     size_t ByteCount() const { return (m_Opaque.size() + m_Translucent.size()) * sizeof(SStrip); }
