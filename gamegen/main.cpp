@@ -8,18 +8,20 @@
 #include "marks/special_hexes.h"
 #include "palette/feature_palette.h"
 #include "palette/terrain_palette.h"
+#include "units/units.h"
 
 #include <iostream>
 
 namespace {
 
-void MakeGraphics(const QString& folder) {
+void MakeGraphics(const QString& folder, const QString& unitTypes) {
     CPictureList pictures;
     AddTerrainPalette(pictures);
     AddFeaturePalette(pictures);
     AddOverlays(pictures);
     AddHeraldry(pictures);
     AddSpecialHexMarks(pictures);
+    AddUnits(pictures, unitTypes);
 
     CTileCatalogue tiles(pictures);
     AddGroundTiles(tiles);
@@ -42,13 +44,13 @@ void MakeIcons(const QString& folder) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 3) {
-        std::cerr << "Usage: gamegen GAME_FOLDER ICON_FOLDER\n";
+    if (argc != 4) {
+        std::cerr << "Usage: gamegen GAME_FOLDER ICON_FOLDER UNIT_TYPES_FILE\n";
         return 2;
     }
     try {
         MakeIcons(QString::fromLocal8Bit(argv[2]));
-        MakeGraphics(QString::fromLocal8Bit(argv[1]) + "/Graphics");
+        MakeGraphics(QString::fromLocal8Bit(argv[1]) + "/Graphics", QString::fromLocal8Bit(argv[3]));
     } catch (const std::exception& error) {
         std::cerr << "gamegen: " << error.what() << '\n';
         return 1;

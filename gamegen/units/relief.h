@@ -1,0 +1,31 @@
+// CRelief: the surface of a model that lies nearest to one viewer, pixel by pixel.
+#pragma once
+
+#include "units/model.h"
+
+class CRelief {
+public:
+    struct SPixel {
+        const STriangle* Triangle = nullptr; // of the model, which must outlive the relief
+        float Nearness = -1e6;
+        float Second = 0, Third = 0; // the weights of these corners
+
+        SVertex Surface() const;
+    };
+
+    // Takes a place in the model to a pixel (x, y) and its nearness (z).
+    using Projection = Vec (*)(Vec);
+
+    CRelief(const CModel& model, Projection project, int size);
+
+    // Beyond the edge, the edge goes on.
+    const SPixel& At(QPoint point) const {
+        return m_Pixels[std::clamp(point.y(), 0, m_Size - 1) * m_Size + std::clamp(point.x(), 0, m_Size - 1)];
+    }
+
+private:
+    void Draw(const STriangle& triangle, Vec a, Vec b, Vec c);
+
+    int m_Size;
+    std::vector<SPixel> m_Pixels;
+};
