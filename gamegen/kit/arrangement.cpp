@@ -3,6 +3,8 @@
 namespace {
 
 constexpr int SettlingRounds = 80;
+// Each round draws the props this much towards the middle, which would otherwise stay bare.
+constexpr double Huddle = 0.008;
 // Props rise above their feet, so the feet stand a little south of the middle.
 constexpr QPointF Sag{0, 10};
 
@@ -23,6 +25,7 @@ void PushApart(SPlot& a, SPlot& b) {
 }
 
 void PullInside(SPlot& plot) {
+    plot.Foot = Along(plot.Foot, HexCentre, Huddle);
     if (const double excess = plot.Radius * 0.95 - HexDepth(plot.Foot); excess > 0)
         plot.Foot = Along(plot.Foot, HexCentre, excess / Length(plot.Foot - HexCentre));
 }

@@ -10,6 +10,15 @@ constexpr double Fineness = 1.5;
 // How far a sunbeam drops for each pixel that it travels.
 constexpr double SunSlope = 0.95;
 constexpr int InkRows = 3;
+// Up to this height the land fades into the ground beneath.
+constexpr double FootHeight = 8;
+
+// The opaque `top` laid thinly over `bottom`.
+QColor Over(const QColor& top, QColor bottom, double opacity) {
+    const double total = std::lerp(bottom.alphaF(), 1.0, opacity);
+    bottom.setAlpha(255);
+    return total > 0 ? Faded(Mix(bottom, top, opacity / total), total) : QColor(Qt::transparent);
+}
 
 class CReliefView {
 public:
@@ -53,9 +62,11 @@ private:
         const double south = (At(x, y + 1).Height - At(x, y - 1).Height) * Fineness / 2;
         const double facing = (east + 0.15 * south) / std::sqrt(1 + east * east + 0.4 * south * south);
         const double shadow = Ramp(0, 9, sample.ShadowTop - sample.Height);
+        const QColor ground = Faded(Colour::Shadow, 0.3 * shadow);
         if (sample.Height <= 0)
-            return Faded(Colour::Shadow, 0.3 * shadow);
-        return m_Relief.Colour(Place(x, y), sample.Height, std::lerp(facing, 0.4 * facing - 0.6, shadow));
+            return ground;
+        const QColor own = m_Relief.Colour(Place(x, y), sample.Height, std::lerp(facing, 0.4 * facing - 0.6, shadow));
+        return Over(own, ground, Ramp(0, FootHeight, sample.Height));
     }
 
     // From front to back: a sample shows only where it rises above all that stands before it.
@@ -76,7 +87,7 @@ private:
 
     // The more a ridge hides, the darker its outline.
     void InkSkyline(int x, int skyline, int hiddenSamples) {
-        const double strength = 0.7 * Ramp(3, 22, hiddenSamples);
+        const double strength = 0.7 * Ramp(0, 18, hiddenSamples);
         for (int y = skyline; strength > 0 && y < std::min(skyline + InkRows, m_Image.height()); ++y)
             m_Image.setPixelColor(x, y, Mix(m_Image.pixelColor(x, y), Colour::Shadow, strength));
     }

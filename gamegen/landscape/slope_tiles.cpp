@@ -8,7 +8,7 @@
 namespace {
 
 constexpr int CliffCount = std::end(SlopeShapes)[-1].CliffVariant + 1;
-constexpr QColor CliffRock{160, 130, 108};
+constexpr QColor CliffRock{160, 136, 116};
 
 using Tint = std::function<QColor(QPointF, const CContour::SPlace&)>;
 
@@ -56,21 +56,22 @@ void TintLevels(CCanvas& canvas, const SFace& face, double light) {
 
 // The lines down a cliff between which its facets lie. The first and the last are the same in every tile.
 std::vector<QPolygonF> Ribs(CDice& dice, const SFace& face) {
-    const int count = 2 * qRound(face.Line.Span() / 34);
+    const int count = 2 * qRound(face.Line.Span() / 42);
     std::vector<QPolygonF> ribs(count + 1);
     for (int i = 0; i <= count; ++i) {
         const double freedom = i == 0 || i == count ? 0 : 1;
         const double share = (i + freedom * dice.Between(-0.34, 0.34)) / count;
         const double bulge = (i % 2 == 0 ? -4 : 4) + freedom * dice.Between(-5, 5);
-        const double ledge = 0.46 + freedom * dice.Between(-0.2, 0.2);
-        for (const auto& [level, out] : {std::pair{0.0, 0.0}, {ledge, -3.0}, {ledge + 0.07, 2.0}, {1.0, i % 2 * 5.0}})
+        const double ledge = 0.46 + freedom * dice.Between(-0.12, 0.12);
+        const double skirt = i % 2 * dice.Between(3, 14);
+        for (const auto& [level, out] : {std::pair{0.0, 0.0}, {ledge, -3.0}, {ledge + 0.07, 2.0}, {1.0, skirt}})
             ribs[i] << face.At(share, level, bulge + out) + dice.Offset(2, 2) * freedom;
     }
     return ribs;
 }
 
 void DrawFacets(CCanvas& canvas, const QPolygonF& left, const QPolygonF& right, double sunniness) {
-    constexpr std::array tierLights{0.0, 0.3, -0.14};
+    constexpr std::array tierLights{0.04, 0.2, -0.12};
     for (int tier = 0; tier < std::ssize(tierLights); ++tier) {
         const QPainterPath facet = Polygon({left[tier], right[tier], right[tier + 1], left[tier + 1]});
         const QColor colour =
@@ -96,7 +97,7 @@ void DrawScree(CCanvas& canvas, const SFace& face) {
 
 void PaintCliffLine(CCanvas& canvas, const SSlopeShape& shape) {
     const CContour line(shape, canvas.Dice, 13);
-    const SFace face{line, 52, 26};
+    const SFace face{line, 54, 24};
     const std::vector<QPolygonF> ribs = Ribs(canvas.Dice, face);
     TintLevels(canvas, face, 0.34);
     for (size_t i = 1; i < ribs.size(); ++i) {
@@ -121,7 +122,7 @@ void DrawHachures(CCanvas& canvas, const CContour& line) {
         const double half = 2.6 / line.Span();
         const QPointF tip = line.At(share, (i % 2 == 0 ? 22 : 0) + canvas.Dice.Between(-7, 7));
         canvas.Fill(Polygon({line.At(share - half, -25), line.At(share + half, -25), tip}),
-                    Faded(Ink(Colour::Earth), 0.26));
+                    Faded(Colour::Shadow, 0.26));
     }
 }
 
@@ -132,8 +133,8 @@ void PaintSlopeLine(CCanvas& canvas, const SSlopeShape& shape) {
         const double below = place.Drop + 28 + 4 * folds(point);
         if (below < 0)
             return Faded(Colour::Sunlight, 0.36 * Ramp(-52, 4, below) * Ramp(0, -3, below));
-        const double depth = 0.38 - 0.1 * Sunniness(line.Downhill(place.Share));
-        return Faded(Ink(Colour::Earth), depth * Ramp(0, 5, below) * Ramp(88 + 18 * folds(point), -10, below));
+        const double depth = 0.46 - 0.12 * Sunniness(line.Downhill(place.Share));
+        return Faded(Lit(Colour::Earth, -0.8), depth * Ramp(0, 5, below) * Ramp(88 + 18 * folds(point), -10, below));
     });
     DrawHachures(canvas, line);
 }
@@ -172,14 +173,18 @@ void PaintHallway(CCanvas& canvas, const SSlopeShape& shape, bool roofed) {
     canvas.Stroke(Course(face, 0), roofed ? Colour::Concrete : Mix(Colour::Gold, Colour::Stone, 0.3), 7);
 }
 
+// The two bends that no rule gives, for closing the gaps by hand.
+constexpr SSlopeShape Bays[] = {{SouthEast | NorthEast, West, 0}, {NorthWest | SouthWest, East, 0}};
+
 // A cliff variant that the shapes skip is a second drawing of the one before.
 const SSlopeShape& ShapeOfCliff(int variant) {
     return *std::prev(std::ranges::upper_bound(SlopeShapes, variant, {}, &SSlopeShape::CliffVariant));
 }
 
-void AddBlock(CTileCatalogue& tiles, const char* pattern, auto paint, auto... settings) {
-    for (int i = 0; i < std::ssize(SlopeShapes); ++i)
-        AddWideTile(tiles, ELayer::Cliffs, Numbered(pattern, i), With(paint, SlopeShapes[i], settings...));
+void AddBlock(CTileCatalogue& tiles, const char* pattern, std::span<const SSlopeShape> shapes, auto paint,
+              auto... settings) {
+    for (int i = 0; i < std::ssize(shapes); ++i)
+        AddWideTile(tiles, ELayer::Cliffs, Numbered(pattern, i), With(paint, shapes[i], settings...));
 }
 
 } // namespace
@@ -188,7 +193,11 @@ void AddSlopeTiles(CTileCatalogue& tiles) {
     for (int i = 0; i < CliffCount; ++i)
         AddWideTile(tiles, ELayer::Cliffs, Numbered("Cliffs/tile_mountain_%1", i),
                     With(PaintCliffLine, ShapeOfCliff(i)));
-    AddBlock(tiles, "Cliffs/tile_mountain_gentle_%1", PaintSlopeLine);
-    AddBlock(tiles, "Hive/tile_hallway_%1", PaintHallway, true);
-    AddBlock(tiles, "Hive/tile_hallway_line_%1", PaintHallway, false);
+    AddBlock(tiles, "Cliffs/tile_mountain_gentle_%1", SlopeShapes, PaintSlopeLine);
+    AddBlock(tiles, "Hive/tile_hallway_%1", SlopeShapes, PaintHallway, true);
+    AddBlock(tiles, "Hive/tile_hallway_line_%1", SlopeShapes, PaintHallway, false);
+    AddBlock(tiles, "Cliffs/tile_bay_cliff_%1", Bays, PaintCliffLine);
+    AddBlock(tiles, "Cliffs/tile_bay_gentle_%1", Bays, PaintSlopeLine);
+    AddBlock(tiles, "Hive/tile_bay_hallway_%1", Bays, PaintHallway, true);
+    AddBlock(tiles, "Hive/tile_bay_hallway_line_%1", Bays, PaintHallway, false);
 }

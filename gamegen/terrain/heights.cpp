@@ -21,7 +21,8 @@ QPointF Spoke(const SSummit& summit, QPointF point) {
 
 // 0 on each of about `count` uneven ridges around a summit, and 1 in the gullies between them.
 double Gully(const SSummit& summit, QPointF spoke, int count) {
-    const double angle = std::atan2(spoke.y(), spoke.x()) + summit.Height;
+    const double angle =
+        std::atan2(spoke.y(), spoke.x()) + summit.Height + 0.1 * std::sin(9 * Length(spoke) + summit.Radius);
     const double phase = count * angle + 1.3 * std::sin(2 * angle) + 0.8 * std::sin(3 * angle + summit.Radius);
     return std::abs(std::remainder(phase / std::numbers::pi, 2));
 }
@@ -39,18 +40,18 @@ public:
 
     // Noise repeats from hex to hex, so it is enlarged until it spans the widest tile.
     double Patchiness(QPointF point) const { return m_Crags(point * 0.6); }
-    QPointF Bent(QPointF point) const { return point + QPointF(m_Bend(point / 3), m_Shear(point / 3)) * 9; }
+    QPointF Bent(QPointF point) const { return point + QPointF(m_Bend(point / 3), m_Shear(point / 3)) * 13; }
 
     double Height(QPointF point, size_t firstSummit = 0) const {
         const QPointF bent = Bent(point);
         double height = 0;
         for (size_t i = firstSummit; i < m_Summits.size(); ++i)
-            height = std::max(height, Flank(m_Summits[i], bent));
-        return Roughened(point, height);
+            height += std::pow(Flank(m_Summits[i], bent), 3);
+        return Roughened(point, std::cbrt(height));
     }
 
     double Roughened(QPointF point, double height) const {
-        return height > 0 ? height + Ramp(0, 40, height) * (5 - 1.1 * Length(m_Crags.Cell(point / 3).FromCentre)) : 0;
+        return height > 0 ? height + Ramp(0, 40, height) * (7 - 1.5 * Length(m_Crags.Cell(point / 3).FromCentre)) : 0;
     }
 
 private:
@@ -60,7 +61,7 @@ private:
         if (reach >= 1)
             return 0;
         const double cut = 0.42 * Gully(summit, spoke, 5) * (1 - 0.75 * reach) + 0.1 * Gully(summit, spoke, 14) * reach;
-        return summit.Height * std::pow(std::max(0.0, 1 - reach * (1 + cut)), 1.2);
+        return summit.Height * std::pow(std::max(0.0, 1 - reach * (1 + cut)), 1.3);
     }
 
     const Summits& m_Summits;
@@ -68,7 +69,7 @@ private:
 };
 
 QColor RockColour(const QColor& foot, const QColor& top, double height, double light) {
-    return Faded(Lit(Mix(foot, top, height / 70), 0.8 * Stepped(light)), Ramp(0, 7, height));
+    return Lit(Mix(foot, top, height / 80), 0.8 * Stepped(light) + 0.04);
 }
 
 double ConeHeight(const SSummit& cone, QPointF point) {
@@ -84,21 +85,26 @@ double Heat(const SSummit& cone, QPointF point) {
     const QPointF spoke = Spoke(cone, point);
     const double reach = Length(spoke);
     const double aside = (1 - Gully(cone, spoke, 6)) * reach * cone.Radius / std::sqrt(cone.Radius / 120);
-    const double length = 0.62 + 0.2 * std::sin(5 * spoke.x() / reach + 1);
-    return std::max(Ramp(Mouth * 1.15, Mouth * 0.4, reach), Ramp(17, -2, aside) * Ramp(length + 0.2, 0.2, reach));
+    const double length = 0.72 + 0.2 * std::sin(5 * spoke.x() / reach + 1);
+    return std::max(Ramp(Mouth * 1.15, Mouth * 0.4, reach), Ramp(21, -2, aside) * Ramp(length + 0.2, 0.2, reach));
 }
 
+// A sharp mound has a winding crest, with the steep side in the shade.
 double MoundHeight(const SSummit& mound, QPointF point, double sharpness) {
     const QPointF spoke = Spoke(mound, point);
-    const double crest = spoke.x() - 0.22 * std::sin(4 * spoke.y() + mound.Radius) + 0.3 * spoke.y();
-    const double crested = 1.2 - (crest > 0 ? 1.3 : 0.6) * std::abs(crest);
-    return mound.Height * Ramp(1, -0.05, Length(spoke)) * std::lerp(1, std::max(crested, 0.1), sharpness);
+    const double reach = Length(spoke);
+    if (reach >= 1)
+        return 0;
+    const double crest = spoke.x() - 0.2 * std::sin(5 * spoke.y() + mound.Height) + 0.55 * spoke.y();
+    const double crested = std::max(0.1, 1.25 - (crest > 0 ? 1.7 : 0.7) * std::abs(crest));
+    const double rounded = 1 - 0.2 * Gully(mound, spoke, 6) * Ramp(0.1, 0.7, reach);
+    return mound.Height * std::pow(1 - reach * reach, 1.7) * std::lerp(rounded, crested, sharpness);
 }
 
 Summits ScatterMounds(CDice& dice) {
     Summits mounds;
-    for (const QPointF foot : Scatter(dice, 4, 84, 38))
-        mounds.push_back({foot + QPointF(0, 8), std::min(HexDepth(foot) + 38, 112.0), dice.Between(38, 56)});
+    for (const QPointF foot : Scatter(dice, 5, 74, 34))
+        mounds.push_back({foot + QPointF(0, 8), std::min(HexDepth(foot) + 36, 104.0), dice.Between(32, 50)});
     return mounds;
 }
 
@@ -113,11 +119,11 @@ void PaintMounds(CCanvas& canvas, const QColor& soil, double sharpness) {
             sum += std::pow(MoundHeight(mound, point, sharpness), 3);
         return sum > 0 ? std::cbrt(sum) * (1 + 0.06 * folds(point)) : 0;
     };
-    DrawRelief(canvas, {height, [&](QPointF, double level, double light) {
-                            const QColor shaded =
-                                Lit(Mix(soil, Colour::Earth, -0.35 * light), 0.36 * light + level / 300);
-                            return Faded(shaded, Ramp(0, 10, level));
-                        }});
+    const auto colour = [&](QPointF point, double level, double light) {
+        const QColor earth = Mix(soil, Colour::Wood, -0.4 * light);
+        return Lit(earth, 0.5 * Stepped(light) + level / 340 + 0.03 * folds(point * 3));
+    };
+    DrawRelief(canvas, {height, colour});
 }
 
 void PaintMassif(CCanvas& canvas, const Summits& summits) {

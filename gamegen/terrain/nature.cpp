@@ -110,7 +110,7 @@ void PaintJungle(CCanvas& canvas, const SWood& wood, double margin) {
 }
 
 void PaintDeadWood(CCanvas& canvas, const SWood& wood) {
-    constexpr std::array barks{QColor(176, 160, 138), QColor(134, 108, 84), QColor(104, 84, 72)};
+    constexpr std::array barks{QColor(204, 190, 166), QColor(160, 134, 104), QColor(122, 96, 76)};
     DrawFloor(canvas, Faded(Ink(Colour::Earth), wood.Gloom * 0.36), Joining + 6);
     for (const QPointF foot : Stands(canvas, wood.Trees * 4 / 5, wood.Spacing, Joining + 4, wood.TreeSize * 1.5)) {
         const QColor bark = canvas.Dice.Pick(barks);

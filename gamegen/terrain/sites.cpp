@@ -147,7 +147,8 @@ SProp Hearth(EState state) {
 void PaintSettlement(CCanvas& canvas, EState state, ELandmark landmark) {
     const auto drawTree = state == EState::Ruined ? DrawDeadTree : DrawTree;
     DrawYard(canvas, Mix(Colour::Sand, Colour::Earth, 0.4), state);
-    Arrange(canvas, {Landmark(landmark, state), Prop(6, 30, DrawDwelling, state),
+    Arrange(canvas, {Landmark(landmark, state),
+                     Prop(state == EState::Ruined ? 4 : 6, state == EState::Ruined ? 34 : 30, DrawDwelling, state),
                      Prop(4, 14, drawTree, state == EState::Ruined ? Colour::Basalt : Lit(Colour::Leaf, 0.1))});
 }
 
