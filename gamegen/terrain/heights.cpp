@@ -149,5 +149,5 @@ void PaintCone(CCanvas& canvas, const Summits& summits) {
         return Mix(rock, lava, 0.35 * heat + 0.65 * Ramp(0.42, 0.54, heat));
     };
     DrawRelief(canvas, {height, colour});
-    DrawSmoke(canvas, cone.Foot - QPointF(0, cone.Height * 0.72), cone.Radius * 0.13, Colour::Concrete);
+    DrawSmoke(canvas, cone.Foot - QPointF(0, cone.Height * 0.72), cone.Radius * 0.11, Colour::Concrete);
 }

@@ -95,7 +95,7 @@ void PaintTenements(CCanvas& canvas, EState state) {
 }
 
 void PaintSquat(CCanvas& canvas, EState state) {
-    DrawYard(canvas, Colour::Rust, state);
+    DrawYard(canvas, Colour::Earth, state);
     Arrange(canvas, {Tents(3, 35, state), Hearth(state), Prop(3, 27, DrawFreight), Prop(3, 9, DrawBarrel)});
 }
 
@@ -150,18 +150,18 @@ void PaintHiveRoof(CCanvas& canvas) {
 }
 
 void PaintGreatHall(CCanvas& canvas) {
-    const SSite site{{128, 172}};
+    const SSite site{{128, 146}};
     const SSite terrace = site.Moved(0, 0, 30);
-    QPolygonF feet = terrace.Ring(262, 6);
-    StandLit(canvas, Drum(site, 338, 30, 0.98, 12), Colour::Steel, HiveLamp);
-    canvas.Stroke(Polygon(terrace.Ring(312, 12)), Faded(Colour::Gold, 0.6), 4);
+    QPolygonF feet = terrace.Ring(244, 6);
+    StandLit(canvas, Drum(site, 308, 30, 0.98, 12), Colour::Steel, HiveLamp);
+    canvas.Stroke(Polygon(terrace.Ring(288, 12)), Faded(Colour::Gold, 0.6), 4);
     for (const QPointF foot : feet)
         canvas.Line(terrace.Foot, foot, Claddings[2], 30);
     feet << terrace.Foot;
     for (const QPointF foot : BackToFront(feet)) {
         const bool central = foot == terrace.Foot;
         if (central)
-            StandLit(canvas, Drum({foot}, 186, 44, 0.97, 12), Claddings[2], Colour::Gold);
-        DrawRotunda(canvas, SSite{foot}.Moved(0, 0, central ? 44 : 0), central ? 148 : 46, central ? 48 : 62);
+            StandLit(canvas, Drum({foot}, 174, 44, 0.97, 12), Claddings[2], Colour::Gold);
+        DrawRotunda(canvas, SSite{foot}.Moved(0, 0, central ? 44 : 0), central ? 138 : 46, central ? 48 : 62);
     }
 }

@@ -83,7 +83,7 @@ void PaintCrags(CCanvas& canvas, const QColor& rock, int spires) {
 
 void PaintBoulders(CCanvas& canvas, const QColor& rock) {
     DrawPatch(canvas, HexCentre, 108, Faded(Lit(rock, -0.3), 0.2));
-    for (const QPointF foot : Stands(canvas, 30, 30, 14, 6)) {
+    for (const QPointF foot : Stands(canvas, 30, 30, 20, 6)) {
         const double size = canvas.Dice.Chance(0.45) ? canvas.Dice.Between(13, 19) : canvas.Dice.Between(5, 9);
         DrawRock(canvas, foot, size, size * 0.75, rock);
     }

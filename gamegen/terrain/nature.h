@@ -15,7 +15,7 @@ void PaintShiftingSand(CCanvas& canvas, const QColor& sand);
 void PaintSinkholes(CCanvas& canvas, const QColor& sand);
 
 // How far plants keep from the rim: so far that they stay in the hex, or so little that they mingle with the next.
-constexpr double Contained = 32;
+constexpr double Contained = 38;
 constexpr double Joining = 7;
 
 struct SWood {

@@ -83,7 +83,7 @@ void DrawShed(CCanvas& canvas, QPointF foot, double radius, EState state, const 
 
 void DrawStack(CCanvas& canvas, QPointF foot, double, EState state, const QColor& colour) {
     const bool intact = state == EState::Intact;
-    const double height = std::min(foot.y() - 10, intact ? 78 : canvas.Dice.Between(24, 56));
+    const double height = intact ? std::clamp(foot.y() - 42, 30.0, 78.0) : canvas.Dice.Between(24, 56);
     DrawChimney(canvas, foot, height, intact ? colour : Lit(colour, -0.3));
     DrawSmoke(canvas, foot - QPointF(0, height + 2), 13, intact ? Colour::Plaster : Colour::Soot);
 }
@@ -105,8 +105,8 @@ void DrawGunPit(CCanvas& canvas, QPointF foot, double radius) {
     DrawBreastwork(canvas, foot, radius);
 }
 
-constexpr SSite FortSite{{128, 150}};
-constexpr double FortHalfWidth = 90;
+constexpr SSite FortSite{{122, 150}};
+constexpr double FortHalfWidth = 86;
 constexpr double FortHalfDepth = 62;
 
 // Walls and corner towers around what `drawKeep` draws.
@@ -194,9 +194,9 @@ void PaintStrongpoint(CCanvas& canvas) {
 void PaintStrongpointWing(CCanvas& canvas) {
     const SSite link = FortSite.Moved(HexSize / 2.0, 0);
     const double gap = HexSize - 2 * FortHalfWidth;
-    canvas.Fill(Polygon(link.Rectangle(gap, 2 * FortHalfDepth)), Lit(Colour::Stone, -0.25));
+    canvas.Fill(Polygon(link.Rectangle(gap - 4, 2 * FortHalfDepth)), Lit(Colour::Stone, -0.25));
     for (const double y : {-FortHalfDepth, FortHalfDepth})
-        DrawRampart(canvas, link.Moved(-4, y), gap - 8, 13);
+        DrawRampart(canvas, link.Moved(-8, y), gap - 16, 13);
     DrawFort(canvas, [&] {
         DrawHouse(canvas, {FortSite.Moved(-26, -6), 84, 44, 34, Colour::Concrete, Colour::Steel});
         DrawTower(canvas, FortSite.At(46, -4), 24, 66, Colour::Concrete);
