@@ -1,8 +1,10 @@
 // gamegen: draws the sample game's pictures and the editor's icons, the same on every run.
+#include "edges/edges.h"
 #include "ground/ground.h"
 #include "icons/icons.h"
 #include "kit/tile_catalogue.h"
 #include "landscape/landscape.h"
+#include "lines/lines.h"
 #include "marks/heraldry.h"
 #include "marks/overlays.h"
 #include "marks/special_hexes.h"
@@ -29,6 +31,10 @@ void MakeGraphics(const QString& folder, const QString& unitTypes) {
     AddSlopeTiles(tiles);
     AddOverlayTiles(tiles);
     AddCoverTiles(tiles);
+    AddEdgeTiles(tiles);
+    AddRiverTiles(tiles);
+    AddRoadTiles(tiles);
+    AddWorksTiles(tiles);
 
     pictures.Write(folder);
     // Last, because the build takes this file as the sign of a finished run.

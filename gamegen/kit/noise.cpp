@@ -33,7 +33,10 @@ bool CNoise::IsClearOfRim(int column, int row) const {
 }
 
 const CNoise::SNode& CNoise::Node(int column, int row) const {
-    const auto wrap = [this](int index) { return (index % m_Cells + m_Cells) % m_Cells; };
+    const auto wrap = [this](int index) {
+        const int rest = index % m_Cells;
+        return rest < 0 ? rest + m_Cells : rest;
+    };
     return m_Nodes[wrap(row) * m_Cells + wrap(column)];
 }
 
@@ -46,6 +49,8 @@ double CNoise::operator()(QPointF point) const {
         const double u = grid.x() - column;
         const double v = grid.y() - row;
         const double weight = std::max(0.0, 1 - (u * u + u * v + v * v) / 0.75);
+        if (weight == 0)
+            continue;
         const SNode& node = Node(column, row);
         const double slope = (node.Jitter.x() * (u + v / 2) + node.Jitter.y() * v) * m_Cells / 40;
         sum += weight * weight * weight * (node.Value * 0.8 + slope);

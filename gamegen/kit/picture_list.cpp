@@ -1,5 +1,6 @@
 #include "kit/picture_list.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QThread>
@@ -10,9 +11,16 @@
 
 namespace {
 
-void Save(const QImage& picture, const QString& path) {
+QByteArray Encoded(const QImage& picture) {
+    constexpr int lightCompression = 70;
+    QBuffer buffer;
+    return picture.save(&buffer, "PNG", lightCompression) ? buffer.data() : QByteArray();
+}
+
+void Save(const QByteArray& png, const QString& path) {
     QDir().mkpath(QFileInfo(path).path());
-    if (!picture.save(path, "PNG"))
+    QFile file(path);
+    if (png.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(png) < 0 || !file.flush())
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
@@ -21,8 +29,11 @@ void Save(const QImage& picture, const QString& path) {
 void CPictureList::Write(const QString& folder) const {
     std::atomic<size_t> next = 0;
     const auto work = [&] {
-        for (size_t i = next++; i < m_Pictures.size(); i = next++)
-            Save(m_Pictures[i].Draw(), folder + '/' + m_Pictures[i].Path);
+        for (size_t i = next++; i < m_Pictures.size(); i = next++) {
+            const QByteArray png = Encoded(m_Pictures[i].Draw());
+            for (const QString& path : m_Pictures[i].Paths)
+                Save(png, folder + '/' + path);
+        }
     };
     std::vector<std::future<void>> workers(QThread::idealThreadCount());
     for (auto& worker : workers)

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <QImage>
-#include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -12,14 +12,16 @@ using DrawPicture = std::function<QImage()>;
 
 class CPictureList {
 public:
-    void Add(const QString& path, DrawPicture draw) { m_Pictures.push_back({path, std::move(draw)}); }
+    void Add(const QString& path, DrawPicture draw) { m_Pictures.push_back({{path}, std::move(draw)}); }
+    // Saves the picture that was added last under this path too.
+    void AddCopy(const QString& path) { m_Pictures.back().Paths << path; }
 
     // Throws when a picture cannot be saved.
     void Write(const QString& folder) const;
 
 private:
     struct SPicture {
-        QString Path;
+        QStringList Paths;
         DrawPicture Draw;
     };
 

@@ -20,20 +20,39 @@ constexpr std::pair<const char*, int> Header[] = {
     {"UnitOffsetX", 0},     {"UnitOffsetY", 0},
 };
 
+QString PathOf(const QString& name) {
+    return "Tiles/" + name + ".png";
+}
+
 } // namespace
 
+QString Numbered(QString pattern, int index) {
+    return pattern.replace("%1", QString::number(index + 1).rightJustified(2, '0'));
+}
+
 void CTileCatalogue::Add(ELayer layer, const QString& name, DrawPicture draw, QPoint offset) {
-    const QString path = "Tiles/" + name + ".png";
-    m_Pictures.Add(path, std::move(draw));
+    m_Pictures.Add(PathOf(name), std::move(draw));
+    AddRow(layer, name, offset);
+}
+
+void CTileCatalogue::AddCopy(ELayer layer, const QString& name) {
+    m_Pictures.AddCopy(PathOf(name));
+    AddRow(layer, name, {});
+}
+
+void CTileCatalogue::AddRow(ELayer layer, const QString& name, QPoint offset) {
     // A stated offset spares the editor a look into the picture at start-up.
-    m_Rows[static_cast<size_t>(layer)] += QString("%1\t\t%2\t%3\n").arg(path).arg(offset.x()).arg(offset.y());
+    m_Rows[static_cast<size_t>(layer)] += QString("%1\t\t%2\t%3\n").arg(PathOf(name)).arg(offset.x()).arg(offset.y());
+}
+
+void CTileCatalogue::AddPainted(ELayer layer, const QString& name, const Painting& paint, int margin) {
+    const int size = HexSize + 2 * margin;
+    Add(layer, name, [=] { return Painted(name, paint, {size, size}); }, {-margin, -margin});
 }
 
 void CTileCatalogue::AddVariants(ELayer layer, const QString& pattern, int count, const Painting& paint) {
-    for (int number = 1; number <= count; ++number) {
-        const QString name = pattern.arg(number, 2, 10, QChar('0'));
-        Add(layer, name, [=] { return Painted(name, paint); });
-    }
+    for (int index = 0; index < count; ++index)
+        AddPainted(layer, Numbered(pattern, index), paint);
 }
 
 QString CTileCatalogue::Table() const {

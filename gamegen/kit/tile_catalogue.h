@@ -9,12 +9,21 @@
 // The tile generator expects cliffs in layer 2, peaks in layer 8 and the hive's peaks in layer 7.
 enum class ELayer { Ground, Merges, Cliffs, Coasts, Rivers, Roads, Landscape, Structures, Peaks, Count };
 
+// The pattern with 01 for index 0, 02 for index 1 and so on in place of "%1", if it has one.
+QString Numbered(QString pattern, int index);
+
 class CTileCatalogue {
 public:
     explicit CTileCatalogue(CPictureList& pictures) : m_Pictures(pictures) {}
 
     // Appends "Tiles/<name>.png" to a layer. The offset leads from the hex box to the picture's top left corner.
     void Add(ELayer layer, const QString& name, DrawPicture draw, QPoint offset = {});
+
+    // Appends a tile that is painted on the hex box with a margin all round.
+    void AddPainted(ELayer layer, const QString& name, const Painting& paint, int margin = 0);
+
+    // Appends the hex-sized tile that was added last once more, under another name.
+    void AddCopy(ELayer layer, const QString& name);
 
     // Appends hex-sized tiles, each painted with dice of its own; "%1" in the pattern becomes 01, 02 and so on.
     void AddVariants(ELayer layer, const QString& pattern, int count, const Painting& paint);
@@ -23,6 +32,7 @@ public:
     void WriteTable(const QString& path) const;
 
 private:
+    void AddRow(ELayer layer, const QString& name, QPoint offset);
     QString Table() const;
 
     CPictureList& m_Pictures;

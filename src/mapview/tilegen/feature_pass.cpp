@@ -5,11 +5,6 @@
 
 namespace {
 
-// By feature type. Trails have no word.
-constexpr std::array<const char*, Feature::Count> FeatureWords = {
-    "major",        "minor",        "majortoxic", "minortoxic", "majorlava", "minorlava",
-    "majorthermal", "minorthermal", "majorroad",  "minorroad",  "",          "monorail"};
-
 struct SFeatureBlock {
     int Type;
     TileName Standard;

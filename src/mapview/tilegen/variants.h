@@ -1,10 +1,16 @@
 // Which tile of a block of variants fits the sides through which something enters and leaves a hex.
 #pragma once
 
+#include "gamedata/terrain_codes.h"
 #include "scenario/hex_geometry.h"
 
 #include <optional>
 #include <span>
+
+// What the names of composite tiles call each feature type. Trails have no word.
+inline constexpr std::array<const char*, Feature::Count> FeatureWords = {
+    "major",        "minor",        "majortoxic", "minortoxic", "majorlava", "minorlava",
+    "majorthermal", "minorthermal", "majorroad",  "minorroad",  "",          "monorail"};
 
 struct SLineVariant {
     int32_t Sides;
