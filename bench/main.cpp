@@ -1,4 +1,5 @@
 // Runs the benchmarks on the sample game, without a display and away from the user's settings and documents.
+#include "bench/launch.h"
 #include "bench/maps.h"
 #include "bench/ratios.h"
 #include "core/data_paths.h"
@@ -7,6 +8,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    ServeLaunch(argc, argv);
     for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
         qputenv(variable, ScratchPath("").toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -23,7 +23,9 @@ auto WithReader(const QString& path, Read read) -> decltype(read(std::declval<QI
 QRgb Premultiplied(QRgb pixel) {
     const int alpha = qAlpha(pixel);
     const auto scaled = [alpha](int colour) { return (colour * alpha + 127) / 255; };
-    return alpha == 255 ? pixel : qRgba(scaled(qRed(pixel)), scaled(qGreen(pixel)), scaled(qBlue(pixel)), alpha);
+    if (alpha == 0 || alpha == 255)
+        return alpha == 0 ? 0 : pixel;
+    return qRgba(scaled(qRed(pixel)), scaled(qGreen(pixel)), scaled(qBlue(pixel)), alpha);
 }
 
 QImage DecodeSheet(const QString& path) {

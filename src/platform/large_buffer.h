@@ -7,6 +7,9 @@
 // Only a hint; it does nothing for a small block or on a system without large pages.
 void PreferLargePages(void* memory, size_t size);
 
+// Does the same for the stretch of heap that the first pictures will fill. For the start of the program.
+void PreferLargePagesForHeap();
+
 template <class Container>
 void ReserveLarge(Container& container, size_t count) {
     container.reserve(static_cast<typename Container::size_type>(count));

@@ -3,6 +3,7 @@
 #include "core/data_paths.h"
 #include "core/log.h"
 #include "core/string_table.h"
+#include "platform/large_buffer.h"
 #include "shell/game_data.h"
 #include "shell/look.h"
 #include "shell/main_window.h"
@@ -38,6 +39,7 @@ QString GameFolderFrom(const QStringList& arguments) {
 }
 
 int RunEditor(const QStringList& arguments) {
+    PreferLargePagesForHeap();
     QFile::remove(GetLogFolder() + "/mapeditor.txt");
     g_GameFolder = GameFolderFrom(arguments);
     g_Language = StoredLanguage().value_or(g_Language);

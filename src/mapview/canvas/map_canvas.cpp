@@ -22,6 +22,12 @@ std::vector<int> SourcePixels(int first, int count, int divisor, int targetStart
     return sources;
 }
 
+// Shares the picture's pixels.
+QImage ViewOf(const QImage& picture, const QRect& part) {
+    return {picture.constScanLine(part.top()) + part.left() * sizeof(QRgb), part.width(), part.height(),
+            picture.bytesPerLine(), picture.format()};
+}
+
 } // namespace
 
 size_t qHash(const CMapCanvas::SPatchKey& key, size_t seed) {
@@ -48,7 +54,7 @@ void CMapCanvas::DrawSprite(const CSpriteImage& sprite, int frame, QPoint box, Q
     if (!sheet.isNull())
         DrawPatch({.First = sheet.cacheKey(), .Second = frame}, box, offset, EEdges::Joined, [&] {
             const QRect source = sprite.FrameRect(frame) & sheet.rect();
-            return source.isEmpty() ? QImage() : sheet.copy(source);
+            return source.isEmpty() ? QImage() : ViewOf(sheet, source);
         });
 }
 

@@ -14,6 +14,7 @@ CStatus CFlagsEditLayer::LoadPalette() {
 }
 
 void CFlagsEditLayer::DrawItem(QPainter& painter, const QRect& cell, int item) const {
+    DrawHexOutline(painter, cell.topLeft());
     DrawPaletteSprite(painter, m_Flags[item], 0, cell.topLeft());
 }
 

@@ -1,6 +1,8 @@
 #include "mapview/layers/palette_drawing.h"
 
 #include "gamedata/sprite_image.h"
+#include "gamedata/tile_set.h"
+#include "mapview/canvas/hex_layout.h"
 
 void DrawPaletteSprite(QPainter& painter, const CSpriteImage& sprite, int frame, QPoint at, int divisor) {
     const bool dense = painter.device()->devicePixelRatio() > 1;
@@ -9,6 +11,14 @@ void DrawPaletteSprite(QPainter& painter, const CSpriteImage& sprite, int frame,
     painter.translate(at);
     painter.scale(1.0 * sheetDivisor / divisor, 1.0 * sheetDivisor / divisor);
     sprite.Draw(painter, frame, {0, 0}, sheetDivisor);
+    painter.restore();
+}
+
+void DrawHexOutline(QPainter& painter, QPoint at) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(0.2);
+    painter.drawPolygon(SHexLayout::Of(g_TileSet).Corners().translated(at));
     painter.restore();
 }
 

@@ -8,6 +8,9 @@ class CSpriteImage;
 // Draws a frame at 1/divisor of its size, with all the detail that the display can show.
 void DrawPaletteSprite(QPainter& painter, const CSpriteImage& sprite, int frame, QPoint at, int divisor = 1);
 
+// Shows where on its hex a small picture will lie.
+void DrawHexOutline(QPainter& painter, QPoint at);
+
 // Cuts each word that is wider than the room for it with an ellipsis, for text that wraps.
 QString ElidedWords(const QPainter& painter, const QString& text, int width);
 

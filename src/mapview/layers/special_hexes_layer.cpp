@@ -16,6 +16,7 @@ CStatus CSpecialHexesEditLayer::LoadPalette() {
 }
 
 void CSpecialHexesEditLayer::DrawItem(QPainter& painter, const QRect& cell, int item) const {
+    DrawHexOutline(painter, cell.topLeft());
     DrawPaletteSprite(painter, m_Marks, item, cell.topLeft());
 }
 

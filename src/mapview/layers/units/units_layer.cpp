@@ -47,7 +47,6 @@ void CUnitsEditLayer::DrawItem(QPainter& painter, const QRect& cell, int item) c
     const SUnitType* type = TypeOfItem(item);
     if (const CSpriteImage* picture = type ? m_Icons.GetIcon(type->Icon, East) : nullptr)
         DrawPaletteSprite(painter, *picture, 0, cell.topLeft(), /*divisor=*/2);
-    painter.setPen(Qt::black);
     painter.drawText(cell.adjusted(0, cell.height() - NameBelow - NameOverlap, 0, 0),
                      Qt::AlignHCenter | Qt::TextWordWrap,
                      ElidedWords(painter, type ? type->ShortName : m_Palette[item], cell.width()));
