@@ -1,15 +1,22 @@
-# Copies SOURCE to TARGET unless somebody changed TARGET. SHIPPED remembers what the last run delivered.
+# Copies the files in the comma-separated list NAMES from the folder SOURCE to the folder TARGET. They belong together:
+# if somebody changed one of them in TARGET, all stay. The folder SHIPPED remembers what the last run delivered.
+
+string(REPLACE "," ";" names "${NAMES}")
 
 set(edited FALSE)
-if(EXISTS ${TARGET})
-    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${TARGET} ${SHIPPED}
-                    RESULT_VARIABLE edited OUTPUT_QUIET ERROR_QUIET)
-endif()
+foreach(name IN LISTS names)
+    if(NOT edited AND EXISTS ${TARGET}/${name})
+        execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${TARGET}/${name} ${SHIPPED}/${name}
+                        RESULT_VARIABLE edited OUTPUT_QUIET ERROR_QUIET)
+    endif()
+endforeach()
 
-if(edited)
-    message(STATUS "Keeping the edited ${TARGET}")
-else()
-    configure_file(${SOURCE} ${TARGET} COPYONLY)
-endif()
-configure_file(${SOURCE} ${SHIPPED} COPYONLY)
-file(TOUCH ${SHIPPED})
+foreach(name IN LISTS names)
+    if(edited)
+        message(STATUS "Keeping the edited ${TARGET}/${name}")
+    else()
+        configure_file(${SOURCE}/${name} ${TARGET}/${name} COPYONLY)
+    endif()
+    configure_file(${SOURCE}/${name} ${SHIPPED}/${name} COPYONLY)
+    file(TOUCH ${SHIPPED}/${name})
+endforeach()

@@ -1,6 +1,7 @@
 # Assembles the sample game in the build folder. The target `sample-game` stands for the finished game.
 
 set(SAMPLE_GAME ${PROJECT_BINARY_DIR}/game)
+set(GAME_AS_SHIPPED ${PROJECT_BINARY_DIR}/game-as-shipped)
 
 # The editor rewrites these tables, so the copy in the build folder may hold a designer's work.
 set(editableTables Data/weapons.kxdat Data/unittypes.kxdat Graphics/attack.kxdat)
@@ -9,8 +10,8 @@ file(GLOB_RECURSE handWritten CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/g
 foreach(name IN LISTS handWritten)
     set(source ${PROJECT_SOURCE_DIR}/game/${name})
     if(name IN_LIST editableTables)
-        set(output ${PROJECT_BINARY_DIR}/game-as-shipped/${name})
-        set(copy -DSOURCE=${source} -DSHIPPED=${output} -DTARGET=${SAMPLE_GAME}/${name}
+        set(output ${GAME_AS_SHIPPED}/${name})
+        set(copy -DNAMES=${name} -DSOURCE=${PROJECT_SOURCE_DIR}/game -DSHIPPED=${GAME_AS_SHIPPED} -DTARGET=${SAMPLE_GAME}
                  -P ${PROJECT_SOURCE_DIR}/cmake/copy_unless_edited.cmake)
     else()
         set(output ${SAMPLE_GAME}/${name})

@@ -12,6 +12,7 @@ class GenerateCommands : public CEditorTest {
 protected:
     // The first hex asks for a tile in each layer.
     void SetUp() override {
+        WriteFile("Data/strings_editor.kxdat", "IDS_MENU_TOOLS_GENERATE_TILES_CUR_LAYER\tThis Layer\n");
         Start();
         g_TileSet.Layers[0].FilePaths = {"tile_desert_01.png", "tile_desert_15.png"};
         g_TileSet.Layers[1].FilePaths = {"tile_strongpoint_02.png"};
