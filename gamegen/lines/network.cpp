@@ -12,9 +12,9 @@ double Dot(QPointF a, QPointF b) {
 }
 
 // The lesser distance, with the corner between two outlines rounded.
-double Joined(double a, double b) {
-    const double nearness = std::max(0.0, 1 - std::abs(a - b) / Fillet);
-    return std::min(a, b) - nearness * nearness * Fillet / 4;
+double Joined(double a, double b, double fillet) {
+    const double nearness = std::max(0.0, 1 - std::abs(a - b) / fillet);
+    return std::min(a, b) - nearness * nearness * fillet / 4;
 }
 
 void MoveMainPairToFront(Exits& exits) {
@@ -109,7 +109,9 @@ CNetwork::SPlace CNetwork::operator()(QPointF point) const {
         if (!strand.IsNear(point))
             continue;
         const SPlace other = strand.Locate(point);
-        const double outside = Joined(place.Outside, other.Outside);
+        // None at the tip of a branch, where it would swell the far side of the main course.
+        const double fillet = 0.1 + Fillet * Ramp(1, 0.85, other.Along);
+        const double outside = Joined(place.Outside, other.Outside, fillet);
         if (place.Outside > 0 && other.Outside < place.Outside)
             place = other;
         place.Outside = outside;
