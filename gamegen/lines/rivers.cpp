@@ -10,35 +10,25 @@ struct SLiquid {
     int MajorType;
     const char* BlockSuffix; // lava has no blocks
     QColor Deep, Shallow, Glint, Bank, Margin;
-    int MostShores; // of the hexes in which it gets a mouth
 };
 
 constexpr SLiquid Liquids[] = {
-    {Feature::MajorRiver, "", {62, 112, 144}, {112, 170, 178}, {226, 242, 236}, {206, 188, 138}, {66, 104, 54, 110}, 5},
+    {Feature::MajorRiver, "", {62, 112, 144}, {112, 170, 178}, {226, 242, 236}, {206, 188, 138}, {66, 104, 54, 110}},
     {Feature::MajorToxicRiver,
      "_toxic",
      {128, 140, 40},
      {180, 190, 66},
      {226, 232, 130},
      {98, 80, 62},
-     {70, 52, 66, 110},
-     3},
-    {Feature::MajorLavaRiver,
-     nullptr,
-     {252, 186, 64},
-     {206, 66, 28},
-     {84, 44, 40},
-     {62, 46, 48},
-     {150, 52, 24, 120},
-     3},
+     {70, 52, 66, 110}},
+    {Feature::MajorLavaRiver, nullptr, {252, 186, 64}, {206, 66, 28}, {84, 44, 40}, {62, 46, 48}, {150, 52, 24, 120}},
     {Feature::MajorThermalRiver,
      "_thermal",
      {84, 168, 164},
      {160, 212, 194},
      {250, 252, 246},
      {226, 206, 160},
-     {196, 124, 48, 130},
-     3},
+     {196, 124, 48, 130}},
 };
 
 // How a river with one exit ends. Without knowing the ground, a spring has to pass for a mouth as well.
@@ -106,9 +96,9 @@ void PaintRiver(CCanvas& canvas, const SLiquid* liquid, const Exits& exits, EEnd
 }
 
 // The unbroken stretches of shore that take in a side and at least one more.
-std::vector<int32_t> ShoresAround(EHexDirection side, int mostSides) {
+std::vector<int32_t> ShoresAround(EHexDirection side) {
     std::vector<int32_t> shores;
-    for (const int32_t shore : MasksOf(2, mostSides)) {
+    for (const int32_t shore : MasksOf(2, 5)) {
         const auto endsIt = [shore](EHexDirection each) { return (shore & TurnedClockwise(each, 1)) == 0; };
         if ((shore & side) != 0 && std::ranges::count_if(SidesIn(shore), endsIt) == 1)
             shores.push_back(shore);
@@ -122,7 +112,7 @@ void AddEnds(CTileCatalogue& tiles, const SLineFamily& family, const SLiquid& li
     tiles.AddPainted(family.Layer, name, With(PaintRiver, &liquid, exits, EEnd::Spring));
     const auto mouth = [&](int32_t shore) { return name + QString::asprintf("_coast_%02d", EdgeVariant(shore)); };
     tiles.AddPainted(family.Layer, mouth(exits[0].Side), With(PaintRiver, &liquid, exits, EEnd::Mouth));
-    for (const int32_t shore : ShoresAround(exits[0].Side, liquid.MostShores))
+    for (const int32_t shore : ShoresAround(exits[0].Side))
         tiles.AddCopy(family.Layer, mouth(shore));
 }
 
