@@ -7,6 +7,8 @@
 #include "platform/containers.h"
 #include "platform/paths.h"
 
+#include <QStringMatcher>
+
 namespace {
 
 constexpr int32_t NewestVersion = 2;
@@ -145,9 +147,10 @@ CStatus CTileSet::Load() {
 }
 
 std::optional<STileRef> CTileSet::FindTile(const QString& text) const {
+    const QStringMatcher matcher(text);
     for (int32_t layer = 0; layer < CountOf(Layers); ++layer) {
         const std::vector<QString>& paths = Layers[layer].FilePaths;
-        const auto found = std::ranges::find_if(paths, [&](const QString& path) { return path.contains(text); });
+        const auto found = std::ranges::find_if(paths, [&](const QString& path) { return matcher.indexIn(path) >= 0; });
         if (found != paths.end())
             return STileRef{layer, static_cast<int32_t>(found - paths.begin())};
     }

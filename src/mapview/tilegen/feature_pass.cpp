@@ -33,13 +33,17 @@ constexpr std::pair<int32_t, TileName> Bridges[] = {
     {SouthWest | NorthEast, "tile_bridge_river_03.png"},
 };
 
+constexpr int UsualNameLength = 32;
+
 // A type that the game lacks is absent.
 int32_t SidesOf(const SScnHex& hex, int type) {
     return hex.Features.value(type, NoDirection);
 }
 
 void AppendPart(QString& name, const char* word, const QString& value) {
-    if (!name.isEmpty())
+    if (name.isEmpty())
+        name.reserve(UsualNameLength);
+    else
         name += '_';
     name += QLatin1StringView(word);
     name += '_';
@@ -72,8 +76,9 @@ void PlaceFeatures(CGenerationRun& run, SScnHex& hex, const QString& composite, 
         return;
     }
     for (const SFeatureBlock& block : blocks)
-        if (const auto variant = VariantFor(variants, SidesOf(hex, block.Type)))
-            run.Place(hex, run.IsHive() ? block.Hive : block.Standard, *variant);
+        if (const int32_t sides = SidesOf(hex, block.Type); sides != NoDirection)
+            if (const auto variant = VariantFor(variants, sides))
+                run.Place(hex, run.IsHive() ? block.Hive : block.Standard, *variant);
 }
 
 void PlaceBridge(CGenerationRun& run, SScnHex& hex) {

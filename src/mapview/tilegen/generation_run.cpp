@@ -32,11 +32,11 @@ void CGenerationRun::IndexFileNames(const QString& path, STileRef tile) {
 }
 
 std::optional<STileRef> CGenerationRun::Find(TileName name) {
-    const auto [entry, isNew] = m_Found.try_emplace(name);
+    const auto [entry, isNew] = m_Found.try_emplace(name.data());
     if (isNew) {
         const QString text = QString::fromLatin1(name.data(), std::ssize(name));
         entry->second = m_TileSet.FindTile(text);
-        if (!entry->second)
+        if (!entry->second && !m_MissingNames.contains(text))
             m_MissingNames += text;
     }
     return entry->second;

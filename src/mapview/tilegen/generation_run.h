@@ -86,7 +86,8 @@ private:
     CRandom& m_Random;
     std::optional<int32_t> m_OnlyLayer;
 
-    std::unordered_map<TileName, std::optional<STileRef>> m_Found;
+    std::unordered_map<const char*, std::optional<STileRef>>
+        m_Found; // by the literal's address, which is quick to hash
     QHash<QStringView, STileRef> m_ByFileName;
     QStringList m_MissingNames;
 

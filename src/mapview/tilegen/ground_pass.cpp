@@ -55,8 +55,13 @@ bool Applies(const SEdgeRule& rule, int32_t base, bool hive) {
     return Terrain::IsWater(base) && (hive || rule.On == EEdgeOn::Water);
 }
 
-int32_t SidesWithBase(const CGenerationRun& run, const SSite& site, int32_t base) {
-    return run.SidesWhere(site, [base](const SScnHex& hex) { return hex.BaseTerrain == base; });
+// For each base terrain, the directions of the neighbours that have it.
+std::array<int32_t, Terrain::FirstOverlay> SidesByBase(const CGenerationRun& run, const SSite& site) {
+    std::array<int32_t, Terrain::FirstOverlay> sides{};
+    for (const EHexDirection direction : g_HexDirections)
+        if (const SScnHex* hex = run.Neighbour(site, direction); hex && IsIndexOf(sides, hex->BaseTerrain))
+            sides[hex->BaseTerrain] |= direction;
+    return sides;
 }
 
 } // namespace
@@ -66,17 +71,15 @@ void PlaceGround(CGenerationRun& run, const SSite& site) {
         run.Fill(site.Hex, run.IsHive() ? rule->Hive : rule->Standard);
     if (!run.IsHive() || site.Hex.BaseTerrain != Terrain::LavaPool)
         return;
-    const int32_t lava = SidesWithBase(run, site, Terrain::LavaPool);
+    const int32_t lava = SidesByBase(run, site)[Terrain::LavaPool];
     for (const auto& [sides, name] : Shafts)
         if ((lava & sides) == sides)
             run.Place(site.Hex, name);
 }
 
 void PlaceMergesAndCoasts(CGenerationRun& run, const SSite& site) {
-    for (const SEdgeRule& rule : EdgeRules) {
-        if (!Applies(rule, site.Hex.BaseTerrain, run.IsHive()))
-            continue;
-        if (const int32_t sides = SidesWithBase(run, site, rule.Neighbour); sides != NoDirection)
-            run.Place(site.Hex, rule.FirstVariant, EdgeVariant(sides));
-    }
+    const auto sides = SidesByBase(run, site);
+    for (const SEdgeRule& rule : EdgeRules)
+        if (sides[rule.Neighbour] != NoDirection && Applies(rule, site.Hex.BaseTerrain, run.IsHive()))
+            run.Place(site.Hex, rule.FirstVariant, EdgeVariant(sides[rule.Neighbour]));
 }
