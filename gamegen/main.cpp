@@ -10,6 +10,7 @@
 #include "marks/special_hexes.h"
 #include "palette/feature_palette.h"
 #include "palette/terrain_palette.h"
+#include "platform/large_buffer.h"
 #include "units/units.h"
 
 #include <iostream>
@@ -54,6 +55,7 @@ int main(int argc, char* argv[]) {
         std::cerr << "Usage: gamegen GAME_FOLDER ICON_FOLDER UNIT_TYPES_FILE\n";
         return 2;
     }
+    PreferLargePagesForHeap();
     try {
         MakeIcons(QString::fromLocal8Bit(argv[2]));
         MakeGraphics(QString::fromLocal8Bit(argv[1]) + "/Graphics", QString::fromLocal8Bit(argv[3]));

@@ -72,21 +72,6 @@ void CCanvas::Glow(QPointF centre, double radius, const QColor& colour) {
     Fill(Oval(centre, radius, radius), glow);
 }
 
-QImage CCanvas::Pixels(const std::function<QColor(QPointF)>& colourAt) const {
-    QImage image(Painter.viewport().size(), QImage::Format_ARGB32);
-    const QPointF origin = Bounds().topLeft();
-    for (int y = 0; y < image.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            row[x] = colourAt(origin + QPointF(x + 0.5, y + 0.5)).rgba();
-    }
-    return image;
-}
-
-void CCanvas::Shade(const std::function<QColor(QPointF)>& colourAt) {
-    Painter.drawImage(Bounds().topLeft(), Pixels(colourAt));
-}
-
 void CCanvas::Within(const QPainterPath& path, const std::function<void()>& paint) {
     Painter.save();
     Painter.setClipPath(path, Qt::IntersectClip);

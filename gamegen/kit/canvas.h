@@ -33,7 +33,7 @@ public:
     void Shadow(const QPainterPath& path);
     void Glow(QPointF centre, double radius, const QColor& colour);
     // Lays the colour of every pixel's centre over the picture.
-    void Shade(const std::function<QColor(QPointF)>& colourAt);
+    void Shade(const auto& colourAt) { Painter.drawImage(Bounds().topLeft(), Pixels(colourAt)); }
     // Runs `paint` with everything outside the path masked off.
     void Within(const QPainterPath& path, const std::function<void()>& paint);
     // Keeps of each pixel the share, from 0 to 1, that is given for its centre.
@@ -48,8 +48,20 @@ public:
     QPainter Painter;
 
 private:
-    QImage Pixels(const std::function<QColor(QPointF)>& colourAt) const;
+    QImage Pixels(const auto& colourAt) const;
 };
+
+QImage CCanvas::Pixels(const auto& colourAt) const {
+    QImage image(Painter.viewport().size(), QImage::Format_ARGB32);
+    const QPointF origin = Bounds().topLeft();
+    const int width = image.width();
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            row[x] = colourAt(origin + QPointF(x + 0.5, y + 0.5)).rgba();
+    }
+    return image;
+}
 
 using Painting = std::function<void(CCanvas&)>;
 

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+constexpr QColor Clear{0, 0, 0, 0};
+
 namespace Colour {
 constexpr QColor Sunlight{255, 246, 214};
 constexpr QColor Shadow{30, 24, 42};
@@ -28,15 +30,31 @@ constexpr QColor Ember{232, 96, 32};
 constexpr QColor Gold{250, 200, 76};
 } // namespace Colour
 
+// These run for every pixel, mostly with a share of 0 or 1, and each look into a QColor is a call into Qt.
 inline QColor Mix(const QColor& from, const QColor& to, double share) {
-    const double t = std::clamp(share, 0.0, 1.0);
-    const auto mix = [t](int a, int b) { return qRound(a + (b - a) * t); };
-    return {mix(from.red(), to.red()), mix(from.green(), to.green()), mix(from.blue(), to.blue()),
-            mix(from.alpha(), to.alpha())};
+    if (share <= 0 || share >= 1)
+        return share <= 0 ? from : to;
+    const QRgb a = from.rgba(), b = to.rgba();
+    const auto mix = [share](int first, int second) {
+        return static_cast<int>(first + (second - first) * share + 0.5);
+    };
+    return {mix(qRed(a), qRed(b)), mix(qGreen(a), qGreen(b)), mix(qBlue(a), qBlue(b)), mix(qAlpha(a), qAlpha(b))};
 }
 
 inline QColor Faded(QColor colour, double opacity) {
-    colour.setAlpha(qRound(colour.alpha() * std::clamp(opacity, 0.0, 1.0)));
+    if (opacity < 1)
+        colour.setAlpha(opacity > 0 ? qRound(colour.alpha() * opacity) : 0);
+    return colour;
+}
+
+// One colour laid over another; both may be translucent.
+inline QColor Over(const QColor& below, const QColor& above) {
+    const int cover = above.alpha();
+    if (cover == 0 || cover == 255)
+        return cover == 0 ? below : above;
+    const double alpha = cover + below.alpha() * (1 - cover / 255.0);
+    QColor colour = Mix(below, above, cover / alpha);
+    colour.setAlpha(qRound(alpha));
     return colour;
 }
 
@@ -53,4 +71,9 @@ inline QColor Ink(const QColor& colour) {
 inline double Ramp(double from, double to, double value) {
     const double t = std::clamp((value - from) / (to - from), 0.0, 1.0);
     return t * t * (3 - 2 * t);
+}
+
+// How much of a pixel lies inside an outline that is `outside` pixels away.
+inline double Cover(double outside) {
+    return Ramp(0.8, -0.8, outside);
 }

@@ -17,7 +17,7 @@ CNoise::CNoise(int cells, uint32_t family, uint32_t variant) : m_Cells(cells) {
 }
 
 QPointF CNoise::ToGrid(QPointF point) const {
-    const double row = point.y() / HexRowStep;
+    const double row = point.y() * (1.0 / HexRowStep);
     return QPointF(point.x() / HexSize - row / 2, row) * m_Cells;
 }
 
@@ -32,30 +32,32 @@ bool CNoise::IsClearOfRim(int column, int row) const {
     return std::max({depth(0, 0), depth(-1, 0), depth(0, 1), depth(-1, 1)}) > 1.15 * HexSize / m_Cells;
 }
 
-const CNoise::SNode& CNoise::Node(int column, int row) const {
-    const auto wrap = [this](int index) {
-        const int rest = index % m_Cells;
-        return rest < 0 ? rest + m_Cells : rest;
-    };
-    return m_Nodes[wrap(row) * m_Cells + wrap(column)];
+int CNoise::Wrapped(int index) const {
+    while (index < 0)
+        index += m_Cells;
+    while (index >= m_Cells)
+        index -= m_Cells;
+    return index;
 }
 
+const CNoise::SNode& CNoise::Node(int column, int row) const {
+    return m_Nodes[Wrapped(row) * m_Cells + Wrapped(column)];
+}
+
+// Only the corners of the triangle that the point lies in have any weight.
 double CNoise::operator()(QPointF point) const {
     const QPointF grid = ToGrid(point);
-    double sum = 0;
-    for (int corner = 0; corner < 4; ++corner) {
-        const int column = qFloor(grid.x()) + corner % 2;
-        const int row = qFloor(grid.y()) + corner / 2;
-        const double u = grid.x() - column;
-        const double v = grid.y() - row;
-        const double weight = std::max(0.0, 1 - (u * u + u * v + v * v) / 0.75);
-        if (weight == 0)
-            continue;
+    const int left = qFloor(grid.x()), top = qFloor(grid.y());
+    const double steepness = m_Cells * 0.025;
+    const auto share = [&](int column, int row) {
+        const double u = grid.x() - column, v = grid.y() - row;
+        const double weight = std::max(0.0, 1 - (u * u + u * v + v * v) * (4.0 / 3));
         const SNode& node = Node(column, row);
-        const double slope = (node.Jitter.x() * (u + v / 2) + node.Jitter.y() * v) * m_Cells / 40;
-        sum += weight * weight * weight * (node.Value * 0.8 + slope);
-    }
-    return sum;
+        const double slope = (node.Jitter.x() * (u + v / 2) + node.Jitter.y() * v) * steepness;
+        return weight * weight * weight * (node.Value * 0.8 + slope);
+    };
+    const int beyond = grid.x() - left + grid.y() - top > 1 ? 1 : 0;
+    return share(left + 1, top) + share(left, top + 1) + share(left + beyond, top + beyond);
 }
 
 CNoise::SCell CNoise::Cell(QPointF point) const {

@@ -35,6 +35,7 @@ private:
     QPointF ToGrid(QPointF point) const;
     QPointF FromGrid(int column, int row) const;
     bool IsClearOfRim(int column, int row) const;
+    int Wrapped(int index) const;
     const SNode& Node(int column, int row) const;
 
     int m_Cells;

@@ -13,13 +13,6 @@ constexpr int InkRows = 3;
 // Up to this height the land fades into the ground beneath.
 constexpr double FootHeight = 8;
 
-// The opaque `top` laid thinly over `bottom`.
-QColor Over(const QColor& top, QColor bottom, double opacity) {
-    const double total = std::lerp(bottom.alphaF(), 1.0, opacity);
-    bottom.setAlpha(255);
-    return total > 0 ? Faded(Mix(bottom, top, opacity / total), total) : QColor(Qt::transparent);
-}
-
 class CReliefView {
 public:
     CReliefView(const SRelief& relief, const QRectF& box)
@@ -66,7 +59,7 @@ private:
         if (sample.Height <= 0)
             return ground;
         const QColor own = m_Relief.Colour(Place(x, y), sample.Height, std::lerp(facing, 0.4 * facing - 0.6, shadow));
-        return Over(own, ground, Ramp(0, FootHeight, sample.Height));
+        return Over(ground, Faded(own, Ramp(0, FootHeight, sample.Height)));
     }
 
     // From front to back: a sample shows only where it rises above all that stands before it.

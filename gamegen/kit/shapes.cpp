@@ -13,10 +13,6 @@ QPointF Along(QPointF from, QPointF to, double share) {
     return from + (to - from) * share;
 }
 
-double Length(QPointF vector) {
-    return std::sqrt(QPointF::dotProduct(vector, vector));
-}
-
 QPainterPath Polyline(const QPolygonF& points) {
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);

@@ -6,10 +6,15 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include <cmath>
+
 // The point at a fraction of a clockwise turn from the east.
 QPointF OnEllipse(QPointF centre, double rx, double ry, double turn);
 QPointF Along(QPointF from, QPointF to, double share);
-double Length(QPointF vector);
+
+inline double Length(QPointF vector) {
+    return std::sqrt(QPointF::dotProduct(vector, vector));
+}
 
 QPainterPath Polygon(const QPolygonF& corners);
 QPainterPath Polyline(const QPolygonF& points);

@@ -41,19 +41,6 @@ std::vector<int32_t> MasksOf(int fewest, int most) {
     return masks;
 }
 
-QColor Over(const QColor& below, const QColor& above) {
-    if (above.alpha() == 0)
-        return below;
-    const double alpha = above.alpha() + below.alpha() * (1 - above.alpha() / 255.0);
-    QColor colour = Mix(below, above, above.alpha() / alpha);
-    colour.setAlpha(qRound(alpha));
-    return colour;
-}
-
-double Cover(double outside) {
-    return Ramp(0.8, -0.8, outside);
-}
-
 void ShadeHex(CCanvas& canvas, const Shader& shader) {
     canvas.Shade([&](QPointF point) {
         const double depth = HexDepth(point);

@@ -6,8 +6,6 @@
 
 using Shader = std::function<QColor(QPointF)>;
 
-constexpr QColor Clear{0, 0, 0, 0};
-
 // From a hex to its neighbour.
 QPointF StepTo(EHexDirection side);
 QPointF MiddleOf(EHexDirection side);
@@ -15,11 +13,6 @@ QPointF MiddleOf(EHexDirection side);
 std::vector<EHexDirection> SidesIn(int32_t mask);
 // Every mask of `fewest` to `most` sides.
 std::vector<int32_t> MasksOf(int fewest, int most);
-
-// One colour laid over another; both may be translucent.
-QColor Over(const QColor& below, const QColor& above);
-// How much of a pixel lies inside an outline that is `outside` pixels away.
-double Cover(double outside);
 
 // Shades the hex. Opaque paint overlaps the neighbours a little, so that no hairline shows when the map is scaled
 // down; translucent paint does not, because it would show twice.

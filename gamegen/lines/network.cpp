@@ -80,25 +80,31 @@ void CNetwork::AddStrand(const SCourse& course, double firstHalfWidth, double la
     m_Strands.push_back({points, firstHalfWidth, lastHalfWidth});
 }
 
-// A rough test that spares most pixels the exact one.
-bool CNetwork::SStrand::IsNear(QPointF point) const {
+// The exact search is confined to the segments around the nearest of a few milestones.
+std::optional<CNetwork::SPlace> CNetwork::SStrand::Locate(QPointF point) const {
+    constexpr qsizetype stride = 4;
+    std::pair<double, qsizetype> milestone{HexSize * HexSize, 0};
+    for (qsizetype i = 1; i < Points.size(); i += stride)
+        if (const double square = Dot(point - Points[i], point - Points[i]); square < milestone.first)
+            milestone = {square, i};
     const double reach = Range + std::max(FirstHalfWidth, LastHalfWidth) + 10;
-    for (qsizetype i = 1; i < Points.size(); i += 4)
-        if (Dot(point - Points[i], point - Points[i]) < reach * reach)
-            return true;
-    return false;
+    if (milestone.first > reach * reach)
+        return std::nullopt;
+    return Locate(point, std::max<qsizetype>(milestone.second - 3, 0),
+                  std::min(milestone.second + 3, Points.size() - 1));
 }
 
-CNetwork::SPlace CNetwork::SStrand::Locate(QPointF point) const {
+CNetwork::SPlace CNetwork::SStrand::Locate(QPointF point, qsizetype first, qsizetype last) const {
     double nearest = HexSize * HexSize, along = 0;
-    for (qsizetype i = 1; i < Points.size(); ++i) {
+    for (qsizetype i = first + 1; i <= last; ++i) {
         const QPointF step = Points[i] - Points[i - 1], offset = point - Points[i - 1];
         const double share = std::clamp(Dot(offset, step) / (Dot(step, step) + 1e-9), 0.0, 1.0);
         if (const double square = Dot(offset - step * share, offset - step * share); square < nearest) {
             nearest = square;
-            along = std::clamp((static_cast<double>(i) - 2 + share) / Segments, 0.0, 1.0);
+            along = static_cast<double>(i) - 2 + share;
         }
     }
+    along = std::clamp(along / Segments, 0.0, 1.0);
     const double halfWidth = std::lerp(FirstHalfWidth, LastHalfWidth, Ramp(0.15, 0.85, along));
     return {std::sqrt(nearest) - halfWidth, std::sqrt(nearest), along, halfWidth};
 }
@@ -106,9 +112,10 @@ CNetwork::SPlace CNetwork::SStrand::Locate(QPointF point) const {
 CNetwork::SPlace CNetwork::operator()(QPointF point) const {
     SPlace place;
     for (const SStrand& strand : m_Strands) {
-        if (!strand.IsNear(point))
+        const std::optional<SPlace> found = strand.Locate(point);
+        if (!found)
             continue;
-        const SPlace other = strand.Locate(point);
+        const SPlace& other = *found;
         // None at the tip of a branch, where it would swell the far side of the main course.
         const double fillet = 0.1 + Fillet * Ramp(1, 0.85, other.Along);
         const double outside = Joined(place.Outside, other.Outside, fillet);

@@ -4,6 +4,8 @@
 
 #include "kit/sides.h"
 
+#include <optional>
+
 // A way out of the hex.
 struct SExit {
     EHexDirection Side;
@@ -49,8 +51,9 @@ private:
         QPolygonF Points;
         double FirstHalfWidth, LastHalfWidth;
 
-        bool IsNear(QPointF point) const;
-        SPlace Locate(QPointF point) const;
+        // Nothing for a point that is out of range.
+        std::optional<SPlace> Locate(QPointF point) const;
+        SPlace Locate(QPointF point, qsizetype first, qsizetype last) const;
     };
 
     void AddStrand(const SCourse& course, double firstHalfWidth, double lastHalfWidth);

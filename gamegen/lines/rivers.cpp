@@ -95,10 +95,10 @@ void PaintRiver(CCanvas& canvas, const SLiquid* liquid, const Exits& exits, EEnd
     ShadeHex(canvas, CRiver(*liquid, exits, end, canvas.Dice));
 }
 
-// The unbroken stretches of shore that take in a side and at least one more.
+// The unbroken stretches of shore that take in a side and one or two more, as along any open coast.
 std::vector<int32_t> ShoresAround(EHexDirection side) {
     std::vector<int32_t> shores;
-    for (const int32_t shore : MasksOf(2, 5)) {
+    for (const int32_t shore : MasksOf(2, 3)) {
         const auto endsIt = [shore](EHexDirection each) { return (shore & TurnedClockwise(each, 1)) == 0; };
         if ((shore & side) != 0 && std::ranges::count_if(SidesIn(shore), endsIt) == 1)
             shores.push_back(shore);

@@ -18,7 +18,7 @@ constexpr SPaving Hive{"hive_", {66, 66, 74}, {66, 70, 84}, {156, 166, 174}, {30
 
 // 1 on a dash and 0 between two. The ends of a course lie in the middle of a gap.
 double Dashes(double along, int count) {
-    return Ramp(0.29, 0.24, std::abs(std::fmod(along * count, 1.0) - 0.5));
+    return Ramp(0.29, 0.24, std::abs(along * count - static_cast<int>(along * count) - 0.5));
 }
 
 QColor Paved(const SPaving& paving, const CNetwork::SPlace& place, double wear) {

@@ -1,6 +1,6 @@
 #include "units/portrait.h"
 
-#include "units/relief.h"
+#include "units/depth_map.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ public:
         : m_Model(model), m_View(model, FromViewer, Size), m_Sun(model, FromSun, Size) {}
 
     QColor Figure(QPoint point) const {
-        const CRelief::SPixel& pixel = m_View.At(point);
+        const CDepthMap::SPixel& pixel = m_View.At(point);
         if (!pixel.Triangle)
             return Outline(point);
         const SPaint& paint = m_Model.PaintOf(pixel.Triangle->Part);
@@ -69,9 +69,9 @@ private:
 
     // Like a wash of ink, darkness gathers where other parts stand in front: a line, and a haze beside it.
     double Recess(QPoint point) const {
-        const CRelief::SPixel& pixel = m_View.At(point);
+        const CDepthMap::SPixel& pixel = m_View.At(point);
         const auto covers = [&](QPoint offset, float lead) {
-            const CRelief::SPixel& other = m_View.At(point + offset);
+            const CDepthMap::SPixel& other = m_View.At(point + offset);
             return other.Nearness > pixel.Nearness + lead && other.Triangle->Part != pixel.Triangle->Part;
         };
         double line = 0;
@@ -84,8 +84,8 @@ private:
     }
 
     const CModel& m_Model;
-    CRelief m_View;
-    CRelief m_Sun;
+    CDepthMap m_View;
+    CDepthMap m_Sun;
 };
 
 // Samples every `step`th pixel and averages the samples down to `size`, which softens the edges.

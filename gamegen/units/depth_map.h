@@ -1,12 +1,12 @@
-// CRelief: the surface of a model that lies nearest to one viewer, pixel by pixel.
+// CDepthMap: the surface of a model that lies nearest to one viewer, pixel by pixel.
 #pragma once
 
 #include "units/model.h"
 
-class CRelief {
+class CDepthMap {
 public:
     struct SPixel {
-        const STriangle* Triangle = nullptr; // of the model, which must outlive the relief
+        const STriangle* Triangle = nullptr; // of the model, which must outlive the map
         float Nearness = -1e6;
         float Second = 0, Third = 0; // the weights of these corners
 
@@ -16,7 +16,7 @@ public:
     // Takes a place in the model to a pixel (x, y) and its nearness (z).
     using Projection = Vec (*)(Vec);
 
-    CRelief(const CModel& model, Projection project, int size);
+    CDepthMap(const CModel& model, Projection project, int size);
 
     // Beyond the edge, the edge goes on.
     const SPixel& At(QPoint point) const {
