@@ -67,8 +67,8 @@ public:
 
     // A number field: its number, nothing when it is empty, or else its text. A text control: its text. A check box:
     // its state, or nothing in the third state. A radio button: the position of the checked one among those of its
-    // name under its parent, or nothing; it is set with a check state. A drop-down or list: the selected option's
-    // value, as a number if it is one. Setting a value sends no event.
+    // name under its parent, or nothing; it is set with a check state, or a position. A drop-down or list: the selected
+    // option's value, as a number if it is one. Setting a value sends no event.
     HtmlValue Value() const;
     void SetValue(const HtmlValue& value) const;
 

@@ -33,6 +33,16 @@ public:
     // The "html" element; empty without a page.
     CElement Root() const;
 
+    QSize sizeHint() const override;
+
+    // The least width of the page, and its least height at the view's present width: a smaller view clips it.
+    QSize minimumSizeHint() const override;
+
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    void FitPage();
+
     std::shared_ptr<CPage> m_Page;
 };
