@@ -4,6 +4,7 @@
 #include "mapview/edit_layer_list.h"
 #include "mapview/layers/palette_drawing.h"
 #include "mapview/view_options.h"
+#include "dialogs/screens/unit_filter_screen.h"
 
 namespace {
 
@@ -90,10 +91,13 @@ EEditResult CUnitsEditLayer::ApplySecondary(SHexCoord hex) {
 void CUnitsEditLayer::Notify(ELayerNotice notice) {
     if (MapWasRebuilt(notice) || notice == ELayerNotice::UnitsRemoved)
         g_SelectedUnitHex = NoHex;
-    if (notice == ELayerNotice::DocumentReplaced) {
-        RebuildPalette();
-        emit List().PaletteChanged();
-    }
+    if (notice == ELayerNotice::DocumentReplaced)
+        RefreshPalette();
+}
+
+void CUnitsEditLayer::ShowOptions() {
+    CUnitFilterScreen(g_UnitFilter.Class, g_UnitFilter.Flag).DoModal();
+    RefreshPalette();
 }
 
 bool CUnitsEditLayer::BeginDrawing(const SHexRange& range) {
@@ -107,6 +111,11 @@ void CUnitsEditLayer::RebuildPalette() {
     for (const SUnitType* type : g_UnitTypes)
         if (PassesFilter(*type))
             m_Palette += type->ID;
+}
+
+void CUnitsEditLayer::RefreshPalette() {
+    RebuildPalette();
+    emit List().PaletteChanged();
 }
 
 bool CUnitsEditLayer::PassesFilter(const SUnitType& type) const {

@@ -24,12 +24,14 @@ public:
 
     void Notify(ELayerNotice notice) override;
     bool HasOptions() const override { return true; }
+    void ShowOptions() override;
 
 private:
     bool BeginDrawing(const SHexRange& range) override;
     void DrawHex(CMapCanvas& canvas, QPoint box, SHexCoord hex) override { m_Painter->DrawHex(canvas, box, hex); }
 
     void RebuildPalette();
+    void RefreshPalette();
     bool PassesFilter(const SUnitType& type) const;
 
     // Null if the palette is empty, or if the table has lost that type.
