@@ -23,7 +23,8 @@ Reply TakeNext(std::deque<Reply>& replies, const QString& question, Reply fallba
 } // namespace
 
 CScriptedUser::CScriptedUser() {
-    m_DialogWatch.callOnTimeout([this] { ServeDialog(); });
+    // Queued, because a timer rests while its own call is running, and a step may open another dialog.
+    m_DialogWatch.callOnTimeout(&m_DialogWatch, [this] { ServeDialog(); }, Qt::QueuedConnection);
     m_DialogWatch.start(1);
 }
 
@@ -65,9 +66,11 @@ bool CScriptedUser::OpenUrl(const QUrl& url) {
 
 void CScriptedUser::ServeDialog() {
     const QPointer dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!dialog)
+    if (!dialog || m_BeingServed.contains(dialog))
         return;
+    m_BeingServed.push_back(dialog);
     TakeNext<DialogStep>(m_Steps, dialog->windowTitle(), [](QDialog&) {})(*dialog);
+    m_BeingServed.pop_back();
     if (dialog && dialog->isVisible())
         dialog->reject();
 }

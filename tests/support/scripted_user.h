@@ -42,5 +42,6 @@ private:
     std::deque<QMessageBox::StandardButton> m_Answers;
     std::deque<QString> m_Paths;
     std::deque<DialogStep> m_Steps;
+    QList<QDialog*> m_BeingServed;
     QTimer m_DialogWatch;
 };

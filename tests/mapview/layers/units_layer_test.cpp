@@ -1,6 +1,7 @@
 #include "mapview/layers/units/visibility.h"
 #include "mapview/view_options.h"
 #include "tests/mapview/map_test.h"
+#include "tests/support/page_user.h"
 
 namespace {
 
@@ -95,6 +96,21 @@ TEST_F(UnitsLayer, ThePaletteFollowsTheFilterAndSurvivesALostType) {
         EXPECT_EQ(layer.GetItemCount(), count);
     }
     EXPECT_FALSE(Click({1, 1}));
+}
+
+TEST_F(UnitsLayer, TheFilterScreenNarrowsThePalette) {
+    CScriptedUser user;
+    CEditLayer& layer = Choose(ELayerKind::Units);
+    for (const char* button : {"cancel", "ok"}) {
+        EXPECT_EQ(layer.GetItemCount(), g_UnitTypes.GetCount());
+        WillUsePage(user, [button](const CPageUser& page) {
+            page.Pick("Class", "Infantry");
+            page.Pick("Flag", "Tuk Clans");
+            page.Click(button);
+        });
+        layer.ShowOptions();
+    }
+    EXPECT_EQ(layer.GetItemCount(), 2);
 }
 
 TEST_F(UnitsLayer, ThePictureFollowsFacingTransportAndStrength) {
