@@ -12,6 +12,7 @@
 #include "mapview/tilegen/tile_generator.h"
 #include "platform/user_prompts.h"
 #include "shell/map_size.h"
+#include "dialogs/screens/scenario_params_screen.h"
 
 namespace {
 
@@ -39,6 +40,11 @@ void OnGenerateTiles(CMapView& view, bool currentLayerOnly) {
     for (const QString& name : result.MissingNames)
         g_Log.Write("The tile set has no tile named '%s'.", name);
     if (result.Changed)
+        ShowChange(view);
+}
+
+void OnScenarioParams(CMapView& view) {
+    if (EditScenarioParams(g_Scenario))
         ShowChange(view);
 }
 

@@ -5,6 +5,7 @@ class CMapView;
 class CSideBar;
 
 void OnGenerateTiles(CMapView& view, bool currentLayerOnly);
+void OnScenarioParams(CMapView& view);
 void OnCropMap(CMapView& view);
 void OnEditMapStrings(CMapView& view, CSideBar& sideBar);
 void OnContentPackageId(CMapView& view);

@@ -86,6 +86,7 @@ void CMainWindow::BindFileCommands() {
 void CMainWindow::BindEditCommands() {
     m_Commands.Handle(ECommand::GenerateTiles, [this] { OnGenerateTiles(View(), /*currentLayerOnly=*/false); });
     m_Commands.Handle(ECommand::GenerateLayerTiles, [this] { OnGenerateTiles(View(), /*currentLayerOnly=*/true); });
+    m_Commands.Handle(ECommand::ScenarioParams, [this] { OnScenarioParams(View()); });
     m_Commands.Handle(ECommand::CropMap, [this] { OnCropMap(View()); });
     m_Commands.Handle(ECommand::MapStrings, [this] { OnEditMapStrings(View(), SideBar()); });
     m_Commands.Handle(ECommand::ContentPackageId, [this] { OnContentPackageId(View()); });

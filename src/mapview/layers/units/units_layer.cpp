@@ -5,6 +5,7 @@
 #include "mapview/layers/palette_drawing.h"
 #include "mapview/view_options.h"
 #include "dialogs/screens/unit_filter_screen.h"
+#include "dialogs/screens/unit_params_screen.h"
 
 namespace {
 
@@ -82,7 +83,9 @@ EEditResult CUnitsEditLayer::Erase(SHexCoord hex) {
 
 EEditResult CUnitsEditLayer::ApplySecondary(SHexCoord hex) {
     SScnHex& content = g_Scenario.GetHex(hex);
-    if (UppermostUnit(content) || g_SelectedUnitHex == NoHex)
+    if (auto& unit = UppermostUnit(content))
+        return EditUnitParams(*unit) ? UnitsChanged() : EEditResult::Unchanged;
+    if (g_SelectedUnitHex == NoHex)
         return EEditResult::Unchanged;
     content.Units[g_ActiveUnitSlot] = SelectedUnit();
     return UnitsChanged();
