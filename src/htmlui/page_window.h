@@ -20,6 +20,7 @@ public:
     virtual bool DoModal();
 
     CMyHTMLViewCtrl& Page() const { return *m_Page; }
+    QSize PageSize() const { return m_Info.Size; }
 
 protected:
     enum class EEnding { None, Ok, Cancel };
