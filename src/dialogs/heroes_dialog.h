@@ -6,7 +6,8 @@
 
 class CHeroesDlg final : public TRecordDlg<SScnHeroList> {
 public:
-    explicit CHeroesDlg(Record& heroes) : TRecordDlg(heroes, {"IDS_CAPTION_EDIT_HEROES", "editor_heroes.htm", {700, 250}}) {}
+    explicit CHeroesDlg(Record& heroes)
+        : TRecordDlg(heroes, {"IDS_CAPTION_EDIT_HEROES", "editor_heroes.htm", {700, 250}}) {}
 
 private:
     void BindFields(const CFieldBinder& page) override;

@@ -10,22 +10,18 @@
 namespace {
 
 constexpr std::pair<const char*, EActionType> AddCommands[] = {
-    {"addprestigeaction", EActionType::Points},
-    {"addweatheraction", EActionType::Weather},
-    {"addaiaction", EActionType::Ai},
-    {"addvhaction", EActionType::VictoryHexes},
-    {"addmessageaction", EActionType::Message},
-    {"addcenteraction", EActionType::Center},
-    {"addtagaction", EActionType::Tag},
-    {"addhexaction", EActionType::Hex},
-    {"addparamaction", EActionType::Param},
-    {"addunitaction", EActionType::Unit},
+    {"addprestigeaction", EActionType::Points}, {"addweatheraction", EActionType::Weather},
+    {"addaiaction", EActionType::Ai},           {"addvhaction", EActionType::VictoryHexes},
+    {"addmessageaction", EActionType::Message}, {"addcenteraction", EActionType::Center},
+    {"addtagaction", EActionType::Tag},         {"addhexaction", EActionType::Hex},
+    {"addparamaction", EActionType::Param},     {"addunitaction", EActionType::Unit},
 };
 
 QString ActionsMarkup(const SScnActionList& actions) {
     QString html = R"(<table style="width:100%">)";
     for (int32_t row = 0; row < CountOf(actions); ++row)
-        html += Format(R"(<tr role="option" value="%d"><td>%s</td></tr>)", row, actions[row]->Describe().toHtmlEscaped());
+        html +=
+            Format(R"(<tr role="option" value="%d"><td>%s</td></tr>)", row, actions[row]->Describe().toHtmlEscaped());
     return html + "</table>";
 }
 

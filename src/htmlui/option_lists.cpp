@@ -9,8 +9,9 @@
 namespace {
 
 // From UnitClass::Infantry on.
-constexpr std::array UnitClassNames = {"Infantry", "Heavy Infantry", "Walker", "Heavy Walker", "Vehicle", "Heavy Vehicle",
-    "Tank", "Heavy Tank", "Artillery", "Aircraft", "Stationary", "Titan", "Transport"};
+constexpr std::array UnitClassNames = {"Infantry",      "Heavy Infantry", "Walker",     "Heavy Walker", "Vehicle",
+                                       "Heavy Vehicle", "Tank",           "Heavy Tank", "Artillery",    "Aircraft",
+                                       "Stationary",    "Titan",          "Transport"};
 
 // In the order of g_HexDirections.
 constexpr std::array DirectionNames = {"North East", "East", "South East", "South West", "West", "North West"};
@@ -77,7 +78,8 @@ void FillWeaponOptions(const CElement& element, EBlankRow blank) {
 void FillUnitTypeOptions(const CElement& element, EBlankRow blank, std::optional<EUnitTrait> trait, int32_t unitClass) {
     const auto row = [&](int i) {
         const SUnitType& type = *g_UnitTypes.GetAt(i);
-        const bool listed = (!trait || type.HasTrait(*trait)) && (unitClass == UnitClass::Any || type.Class == unitClass);
+        const bool listed =
+            (!trait || type.HasTrait(*trait)) && (unitClass == UnitClass::Any || type.Class == unitClass);
         return listed ? OptionRow(i, LabelOf(type)) : QString();
     };
     FillOptions(element, blank, Rows(g_UnitTypes.GetCount(), row));

@@ -70,7 +70,8 @@ bool CPageWindow::HasButtonFor(EEnding ending) const {
 }
 
 void CPageWindow::ReportFaultyPage(bool found) {
-    const QString reason = Format(found ? "The page '%s' lacks its OK or its Cancel button." : "Could not open the page '%s'.",
-                                  QString("UI/") + m_Info.File);
+    const QString reason =
+        Format(found ? "The page '%s' lacks its OK or its Cancel button." : "Could not open the page '%s'.",
+               QString("UI/") + m_Info.File);
     ShowError(parentWidget(), g_Log.Fail(reason).Reason());
 }

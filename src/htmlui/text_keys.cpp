@@ -25,7 +25,8 @@ public:
 
     void Append(const QByteArray& text, qsizetype searchFrom) {
         qsizetype done = 0;
-        for (qsizetype at = text.indexOf("IDS_", searchFrom); at >= 0; at = text.indexOf("IDS_", std::max(done, at + 1))) {
+        for (qsizetype at = text.indexOf("IDS_", searchFrom); at >= 0;
+             at = text.indexOf("IDS_", std::max(done, at + 1))) {
             const QByteArray key = KeyAt(text, at);
             if (const QByteArray replacement = TextOf(key); !replacement.isEmpty()) {
                 Result += text.sliced(done, at - done);

@@ -2,7 +2,6 @@
 
 #include "core/string_table.h"
 #include "htmlui/text_keys.h"
-#include "platform/high_contrast.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,7 +14,7 @@ bool CMyHTMLViewCtrl::LoadPage(const QString& path) {
     QFile file(path);
     const bool opened = !path.isEmpty() && file.open(QIODevice::ReadOnly);
     const QByteArray page = ReplaceTextKeys(opened ? file.readAll() : QByteArray(), g_StringTable);
-    SetMediaType(IsHighContrast() ? "contrast-screen" : "screen");
+    SetMediaType(CurrentMediaType());
     return LoadHtml(page, opened ? QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()) : QUrl()) && opened;
 }
 

@@ -5,6 +5,7 @@
 #include "dialogs/classic/edit_strings_dialog.h"
 #include "dialogs/classic/quick_add_string_dialog.h"
 #include "dialogs/classic/resize_dialog.h"
+#include "dialogs/screens/scenario_params_screen.h"
 #include "mapview/edit_layer_list.h"
 #include "mapview/layers/tile_layer.h"
 #include "mapview/map_view.h"
@@ -12,7 +13,6 @@
 #include "mapview/tilegen/tile_generator.h"
 #include "platform/user_prompts.h"
 #include "shell/map_size.h"
-#include "dialogs/screens/scenario_params_screen.h"
 
 namespace {
 

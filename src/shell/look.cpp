@@ -1,5 +1,7 @@
 #include "shell/look.h"
 
+#include "platform/high_contrast.h"
+
 #include <QApplication>
 #include <QIcon>
 #include <QPalette>
@@ -36,7 +38,8 @@ public:
 void ApplyLook() {
     QApplication::setWindowIcon(QIcon(":/icons/program.png"));
 #ifdef Q_OS_LINUX
+    const QPalette palette = IsHighContrast() ? QApplication::palette() : LightPalette();
     QApplication::setStyle(new CPlainFusionStyle);
-    QApplication::setPalette(LightPalette());
+    QApplication::setPalette(palette);
 #endif
 }

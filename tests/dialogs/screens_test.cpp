@@ -1,10 +1,11 @@
-#include "tests/dialogs/page_test.h"
+#include "tests/dialogs/sample_page_test.h"
+#include "mapview/edit_layer_list.h"
 
 namespace {
 
 using namespace testing;
 
-class Screens : public CPageTest {
+class Screens : public CSamplePageTest {
 protected:
     using Step = std::function<void(const CPageUser&)>;
 
@@ -18,7 +19,8 @@ protected:
     }
 
     // Clicks a button, and works the window that it opens.
-    void Open(const CPageUser& page, const QString& button, const Step& step = [](const CPageUser&) {}) {
+    void Open(
+        const CPageUser& page, const QString& button, const Step& step = [](const CPageUser&) {}) {
         Will(step);
         page.Click(button);
     }
@@ -41,7 +43,8 @@ protected:
 
 CScenario OddScenario() {
     CScenario scenario = g_Scenario;
-    scenario.Header = {.Name = " two\r\nlines\t", .Description = "a\r\nb\xC2\xA0", .TileSet = 9, .Turns = -3, .Season = 77};
+    scenario.Header = {
+        .Name = " two\r\nlines\t", .Description = "a\r\nb\xC2\xA0", .TileSet = 9, .Turns = -3, .Season = 77};
     scenario.Sides[1].Attacker = 1;
     scenario.Sides[0].UnitOrientation = scenario.Sides[0].Control = 99;
     scenario.Factions = {{0, 1}, {3, 0}};
@@ -64,7 +67,13 @@ CScenario OddScenario() {
     hex.Tiles.assign(40, 3), hex.TileMask = ~0U, hex.Features.assign(14, 1), hex.FeatureMask = 0x2FFF;
     scenario.Scripts = {{.Trigger = {tag}, .Actions = {ai, param, setTag, hex}, .RunAt = 12}};
 
-    SScnUnit unit{.Type = "gone", .OrganicTransport = "tuk_ram", .Side = 5, .AIBehavior = 33, .RandZone = 64, .IconOrientation = 3, .Trigger = {map}};
+    SScnUnit unit{.Type = "gone",
+                  .OrganicTransport = "tuk_ram",
+                  .Side = 5,
+                  .AIBehavior = 33,
+                  .RandZone = 64,
+                  .IconOrientation = 3,
+                  .Trigger = {map}};
     unit.Heroes.assign(5, {.Name = "Ysolde", .Image = "y.png", .Range = -1});
     scenario.Hexes[0].Units[0] = unit;
     return scenario;
@@ -98,8 +107,16 @@ TEST_F(Screens, OddValuesSurviveOkInEveryDialog) {
 TEST_F(Screens, TheScenarioTakesWhatWasEnteredOnlyOnOk) {
     g_Scenario.Factions = {{3, 1}, {0, 0}};
     const Step enter = [this](const CPageUser& page) {
-        page.Enter({{"Name", " Ford "}, {"Turns", {}}, {"Side2Points", 40}, {"Side2MaxExperience", {}}, {"Side1Deploy", true},
-                    {"Faction1Unused", true}, {"Faction2Side1", true}, {"Outcome3", "Rout"}, {"Winner3", 1}, {"Outcome1", "No winner"}});
+        page.Enter({{"Name", " Ford "},
+                    {"Turns", {}},
+                    {"Side2Points", 40},
+                    {"Side2MaxExperience", {}},
+                    {"Side1Deploy", true},
+                    {"Faction1Unused", true},
+                    {"Faction2Side1", true},
+                    {"Outcome3", "Rout"},
+                    {"Winner3", 1},
+                    {"Outcome1", "No winner"}});
         Open(page, "edittrigger3", [this](const CPageUser& trigger) { Open(trigger, "AddTime"); });
         EXPECT_EQ(page["Trigger3"].InnerText(), SScnTimeCondition().Describe());
         Open(page, "addscript");
@@ -130,7 +147,8 @@ TEST_F(Screens, ListsKeepTheirSelectionOnItsRow) {
         page.Click("copyscript"); // nothing is selected now
         page.Enter({{"ScriptsList", 1}});
         Open(page, "editscript", [this](const CPageUser& script) {
-            for (const char* kind : {"prestige", "weather", "ai", "vh", "message", "center", "tag", "hex", "param", "unit"})
+            for (const char* kind :
+                 {"prestige", "weather", "ai", "vh", "message", "center", "tag", "hex", "param", "unit"})
                 Open(script, QString("add%1action").arg(kind));
             WillUsePage(m_User, [](const CPageUser&) {});
             script.Click("addtagaction");
@@ -159,7 +177,9 @@ TEST_F(Screens, AUnitLosesItsTransportToTheBlankAndKeepsOnlyWholeHeroes) {
         });
     });
     const SScnHeroList heroes = {{"B b", "b"}, {"C", "c", 2}, {"D", "d"}};
-    EXPECT_TRUE(*Unit() == (SScnUnit{.Type = "warden_rangers", .Side = 0, .Flag = 0, .Unique = 1, .Morale = 80, .Heroes = heroes}));
+    EXPECT_TRUE(
+        *Unit() ==
+        (SScnUnit{.Type = "warden_rangers", .Side = 0, .Flag = 0, .Unique = 1, .Morale = 80, .Heroes = heroes}));
     EXPECT_TRUE(View().Modified);
 }
 

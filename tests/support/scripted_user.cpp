@@ -24,7 +24,8 @@ Reply TakeNext(std::deque<Reply>& replies, const QString& question, Reply fallba
 
 CScriptedUser::CScriptedUser() {
     // Queued, because a timer rests while its own call is running, and a step may open another dialog.
-    m_DialogWatch.callOnTimeout(&m_DialogWatch, [this] { ServeDialog(); }, Qt::QueuedConnection);
+    m_DialogWatch.callOnTimeout(
+        &m_DialogWatch, [this] { ServeDialog(); }, Qt::QueuedConnection);
     m_DialogWatch.start(1);
 }
 

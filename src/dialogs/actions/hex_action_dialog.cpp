@@ -8,8 +8,8 @@ namespace {
 constexpr int MaskWidth = 32;
 
 constexpr std::pair<const char*, uint32_t> g_HexActionSpecialFields[] = {
-    {"Neutral", 0x001}, {"AxisDeployGround", 0x004}, {"AlliesDeployGround", 0x008}, {"AxisExitZone", 0x100},
-    {"AlliesExitZone", 0x200},
+    {"Neutral", 0x001},      {"AxisDeployGround", 0x004}, {"AlliesDeployGround", 0x008},
+    {"AxisExitZone", 0x100}, {"AlliesExitZone", 0x200},
 };
 
 void SetBits(uint32_t& mask, uint32_t bits, bool set) {

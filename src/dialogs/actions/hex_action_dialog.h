@@ -7,7 +7,8 @@
 
 class CHexActionDlg final : public TRecordDlg<SScnHexAction> {
 public:
-    explicit CHexActionDlg(Record& action) : TRecordDlg(action, {"IDS_CAPTION_EDIT_HEX_ACTION", "editor_acthex.htm", {600, 600}}) {}
+    explicit CHexActionDlg(Record& action)
+        : TRecordDlg(action, {"IDS_CAPTION_EDIT_HEX_ACTION", "editor_acthex.htm", {600, 600}}) {}
 
 private:
     void BindFields(const CFieldBinder& page) override;

@@ -24,7 +24,8 @@ QString ConditionsMarkup(const SScnConditionList& conditions) {
 class CTriggerDlg final : public CTkHTMLDialog {
 public:
     explicit CTriggerDlg(SScnConditionList conditions)
-        : CTkHTMLDialog({"IDS_CAPTION_EDIT_TRIGGER", "editor_trigger.htm", {400, 500}}), Conditions(std::move(conditions)) {}
+        : CTkHTMLDialog({"IDS_CAPTION_EDIT_TRIGGER", "editor_trigger.htm", {400, 500}}),
+          Conditions(std::move(conditions)) {}
 
     SScnConditionList Conditions;
 
@@ -44,7 +45,8 @@ private:
     }
 
     TListEditor<TClonePtr<SScnCondition>> m_List{Page(), "ConditionsList", Conditions,
-                                                 [](auto& condition) { return EditCondition(*condition); }, ConditionsMarkup};
+                                                 [](auto& condition) { return EditCondition(*condition); },
+                                                 ConditionsMarkup};
 };
 
 } // namespace

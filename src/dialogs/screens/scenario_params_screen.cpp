@@ -77,7 +77,8 @@ void BindFactions(const CFieldBinder& page, std::vector<SScnFaction>& factions) 
 
 class CScnParamsScreen final : public CHTMLScreen {
 public:
-    explicit CScnParamsScreen(CScenario& scenario) : CHTMLScreen("IDS_CAPTION_SCENARIO_PARAMS", "editor_scnparams.htm") {
+    explicit CScnParamsScreen(CScenario& scenario)
+        : CHTMLScreen("IDS_CAPTION_SCENARIO_PARAMS", "editor_scnparams.htm") {
         ParamsOf(Copy) = ParamsOf(scenario);
     }
 

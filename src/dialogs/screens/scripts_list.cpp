@@ -8,7 +8,8 @@ namespace {
 
 // With their widths in percent.
 constexpr std::pair<const char*, int> Columns[] = {
-    {"IDS_COL_RUN_AT", 10}, {"IDS_COL_TRIGGER", 40}, {"IDS_COL_RUN_COUNT", 5}, {"IDS_COL_SKIP_COUNT", 5}, {"IDS_COL_ACTIONS", 40},
+    {"IDS_COL_RUN_AT", 10},    {"IDS_COL_TRIGGER", 40}, {"IDS_COL_RUN_COUNT", 5},
+    {"IDS_COL_SKIP_COUNT", 5}, {"IDS_COL_ACTIONS", 40},
 };
 
 QString ScriptRow(int32_t row, const SScnScript& script) {
@@ -16,8 +17,8 @@ QString ScriptRow(int32_t row, const SScnScript& script) {
     for (const auto& action : script.Actions)
         actions += action->Describe().toHtmlEscaped() + "<br/>";
     return Format(R"(<tr role="option" value="%d"><td>%s</td><td>%s</td><td>%d</td><td>%d</td><td>%s</td></tr>)", row,
-                  DescribeCode(RunAtKeys, script.RunAt).toHtmlEscaped(), DescribeConditions(script.Trigger).toHtmlEscaped(),
-                  script.RunCount, script.SkipCount, actions);
+                  DescribeCode(RunAtKeys, script.RunAt).toHtmlEscaped(),
+                  DescribeConditions(script.Trigger).toHtmlEscaped(), script.RunCount, script.SkipCount, actions);
 }
 
 } // namespace

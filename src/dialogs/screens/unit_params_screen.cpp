@@ -23,7 +23,8 @@ void BindUnitType(const CFieldBinder& page, const QString& id, QString& typeId, 
 
 class CUnitParamsScreen final : public CHTMLScreen {
 public:
-    explicit CUnitParamsScreen(SScnUnit unit) : CHTMLScreen("IDS_CAPTION_UNIT_PARAMS", "editor_unitparams.htm"), Unit(std::move(unit)) {}
+    explicit CUnitParamsScreen(SScnUnit unit)
+        : CHTMLScreen("IDS_CAPTION_UNIT_PARAMS", "editor_unitparams.htm"), Unit(std::move(unit)) {}
 
     SScnUnit Unit;
 

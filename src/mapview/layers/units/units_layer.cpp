@@ -1,11 +1,11 @@
 #include "mapview/layers/units/units_layer.h"
 
+#include "dialogs/screens/unit_filter_screen.h"
+#include "dialogs/screens/unit_params_screen.h"
 #include "gamedata/tile_set.h"
 #include "mapview/edit_layer_list.h"
 #include "mapview/layers/palette_drawing.h"
 #include "mapview/view_options.h"
-#include "dialogs/screens/unit_filter_screen.h"
-#include "dialogs/screens/unit_params_screen.h"
 
 namespace {
 

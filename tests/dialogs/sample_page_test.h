@@ -1,12 +1,12 @@
-// CPageTest: the fixture of the tests that open the sample game's pages.
+// CSamplePageTest: the fixture of the tests that open the sample game's pages.
 #pragma once
 
 #include "tests/support/editor_test.h"
 #include "tests/support/page_user.h"
 
-class CPageTest : public CEditorTest {
+class CSamplePageTest : public CEditorTest {
 protected:
-    CPageTest() { StartOnSampleGame(); }
+    CSamplePageTest() { StartOnSampleGame(); }
 
     // No text key shows, and the content fits the window without making it grow.
     static void ExpectWellMade(const CPageUser& page) {
