@@ -1,5 +1,5 @@
-#include "tests/dialogs/sample_page_test.h"
 #include "mapview/edit_layer_list.h"
+#include "tests/dialogs/sample_page_test.h"
 
 namespace {
 
