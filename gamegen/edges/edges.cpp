@@ -42,8 +42,10 @@ QColor Coast(const Shader& ground, const QColor& beach, const CBorder& border, Q
         return Clear;
     if (beyond < -24)
         return ground(point);
-    const double drift = border.Drift(point), fray = border.Fray(point);
+    const double drift = border.Drift(point), fray = beyond < 34 ? border.Fray(point) : 0;
     const double offshore = beyond - 7 + 1.5 * fray;
+    if (offshore > 1)
+        return Surf(offshore, drift, fray);
     const QColor sand = Mix(beach, Lit(beach, -0.24), Ramp(-8, 0, offshore));
     const double inland = Ramp(-5, -11, beyond + 7 * fray + 5 * drift);
     const QColor land = Mix(sand, ground(point), std::max(inland, Ramp(5, 0, border.FromNeighbours(point))));
@@ -55,7 +57,8 @@ QColor Dock(const CBorder& border, QPointF point) {
     const double out = border.FromNeighbours(point);
     if (out > width + 22)
         return Clear;
-    const bool stripe = static_cast<int>(point.x() + point.y()) % 32 < 16;
+    const bool upright = std::abs(point.y() - HexCentre.y()) < 52;
+    const bool stripe = static_cast<int>(upright ? point.y() : point.x()) % 32 < 16;
     QColor quay = Lit(Colour::Concrete, -0.2 + 0.05 * border.Fray(point) - 0.3 * Ramp(3, 0, out));
     quay = Mix(quay, stripe ? Lit(Colour::Gold, -0.15) : Colour::Soot, Cover(width - 7 - out));
     quay = Mix(quay, Ink(Colour::Steel), Cover(width - 1.5 - out));
@@ -71,8 +74,7 @@ void PaintEdge(CCanvas& canvas, int32_t sides, const EdgeShader& shader) {
 
 void PaintBurial(CCanvas& canvas, int32_t sides, const Shader& ground) {
     const CBorder border(sides, 0);
-    canvas.Shade([&](QPointF pixel) {
-        const QPointF point = pixel - QPointF(AshMargin, AshMargin);
+    canvas.Shade([&](QPointF point) {
         const double cover = Ramp(-AshMargin, 12 - AshMargin, HexDepth(point));
         return cover > 0 && border.FromNeighbours(point) < 2 ? Faded(ground(point), cover) : Clear;
     });
@@ -86,15 +88,14 @@ std::vector<int32_t> SidesByVariant() {
 
 void AddBlock(CTileCatalogue& tiles, ELayer layer, const QString& stem, const EdgeShader& shader,
               const Shader& burial = {}) {
-    const int margin = burial ? AshMargin : 0;
     for (const int32_t sides : SidesByVariant()) {
         const QString name = Numbered("Edges/" + stem + "_%1", EdgeVariant(sides));
         const Painting paint = [=](CCanvas& canvas) {
             if (burial)
                 PaintBurial(canvas, sides, burial);
-            canvas.Painter.drawImage(margin, margin, Painted(name, With(PaintEdge, sides, shader)));
+            canvas.Painter.drawImage(0, 0, Painted(name, With(PaintEdge, sides, shader)));
         };
-        tiles.AddPainted(layer, name, paint, margin);
+        tiles.Add(layer, name, paint, HexBox(burial ? AshMargin : 0));
     }
 }
 

@@ -30,9 +30,13 @@ QString Numbered(QString pattern, int index) {
     return pattern.replace("%1", QString::number(index + 1).rightJustified(2, '0'));
 }
 
-void CTileCatalogue::Add(ELayer layer, const QString& name, DrawPicture draw, QPoint offset) {
-    m_Pictures.Add(PathOf(name), std::move(draw));
-    AddRow(layer, name, offset);
+void CTileCatalogue::Add(ELayer layer, const QString& name, const Painting& paint, QRect box) {
+    const Painting shifted = [=](CCanvas& canvas) {
+        canvas.Painter.translate(-box.topLeft());
+        paint(canvas);
+    };
+    m_Pictures.Add(PathOf(name), [=] { return Painted(name, shifted, box.size()); });
+    AddRow(layer, name, box.topLeft());
 }
 
 void CTileCatalogue::AddCopy(ELayer layer, const QString& name) {
@@ -45,14 +49,9 @@ void CTileCatalogue::AddRow(ELayer layer, const QString& name, QPoint offset) {
     m_Rows[static_cast<size_t>(layer)] += QString("%1\t\t%2\t%3\n").arg(PathOf(name)).arg(offset.x()).arg(offset.y());
 }
 
-void CTileCatalogue::AddPainted(ELayer layer, const QString& name, const Painting& paint, int margin) {
-    const int size = HexSize + 2 * margin;
-    Add(layer, name, [=] { return Painted(name, paint, {size, size}); }, {-margin, -margin});
-}
-
 void CTileCatalogue::AddVariants(ELayer layer, const QString& pattern, int count, const Painting& paint) {
     for (int index = 0; index < count; ++index)
-        AddPainted(layer, Numbered(pattern, index), paint);
+        Add(layer, Numbered(pattern, index), paint);
 }
 
 QString CTileCatalogue::Table() const {

@@ -16,11 +16,8 @@ class CTileCatalogue {
 public:
     explicit CTileCatalogue(CPictureList& pictures) : m_Pictures(pictures) {}
 
-    // Appends "Tiles/<name>.png" to a layer. The offset leads from the hex box to the picture's top left corner.
-    void Add(ELayer layer, const QString& name, DrawPicture draw, QPoint offset = {});
-
-    // Appends a tile that is painted on the hex box with a margin all round.
-    void AddPainted(ELayer layer, const QString& name, const Painting& paint, int margin = 0);
+    // Appends "Tiles/<name>.png" to a layer. Both the box and the painting count from the corner of the hex's box.
+    void Add(ELayer layer, const QString& name, const Painting& paint, QRect box = HexBox());
 
     // Appends the hex-sized tile that was added last once more, under another name.
     void AddCopy(ELayer layer, const QString& name);

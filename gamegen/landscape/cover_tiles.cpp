@@ -1,7 +1,6 @@
 #include "ground/ground.h"
 #include "kit/noise.h"
 #include "landscape/landscape.h"
-#include "landscape/wide_tile.h"
 
 namespace {
 
@@ -25,7 +24,7 @@ void PaintCover(CCanvas& canvas, const SCover& cover, double rim) {
     const CNoise bays(7, 21, canvas.Dice.Seed());
     cover.Paint(canvas);
     canvas.Mask([&](QPointF point) {
-        const double depth = std::min(HexDepth(point), 136 - Length(point - HexCentre));
+        const double depth = std::min(HexDepth(point), RoundedDepth(point) + 6);
         return Ramp(-cover.Softness, cover.Softness, depth - rim + 9 * bays(point));
     });
 }
@@ -35,5 +34,5 @@ void PaintCover(CCanvas& canvas, const SCover& cover, double rim) {
 void AddCoverTiles(CTileCatalogue& tiles) {
     for (const SCover& cover : Covers)
         for (int i = 0; i < std::ssize(Rims); ++i)
-            AddWideTile(tiles, cover.Layer, Numbered(cover.Pattern, i), With(PaintCover, cover, Rims[i]));
+            tiles.Add(cover.Layer, Numbered(cover.Pattern, i), With(PaintCover, cover, Rims[i]), HexBox(Overhang));
 }

@@ -3,6 +3,9 @@
 
 #include "kit/tile_catalogue.h"
 
+// How far a tile may reach into its neighbours, so that woods, hills and cliffs join up.
+constexpr int Overhang = 40;
+
 // Woods, hills, towns and the other overlay terrains.
 void AddOverlayTiles(CTileCatalogue& tiles);
 // Cliffs, gentle slopes and the hive's hallways.

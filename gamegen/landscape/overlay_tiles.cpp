@@ -1,5 +1,4 @@
 #include "landscape/landscape.h"
-#include "landscape/wide_tile.h"
 #include "terrain/heights.h"
 #include "terrain/hive.h"
 #include "terrain/nature.h"
@@ -108,5 +107,5 @@ void AddOverlayTiles(CTileCatalogue& tiles) {
     for (const std::vector<SFamily>& group : {Nature(), Sites(), Hive()})
         for (const auto& [pattern, count, paintings] : group)
             for (int i = 0; i < count; ++i)
-                AddWideTile(tiles, ELayer::Landscape, Numbered(pattern, i), paintings[i % paintings.size()]);
+                tiles.Add(ELayer::Landscape, Numbered(pattern, i), paintings[i % paintings.size()], HexBox(Overhang));
 }

@@ -1,12 +1,11 @@
 #include "landscape/landscape.h"
-#include "landscape/wide_tile.h"
 #include "terrain/heights.h"
 #include "terrain/hive.h"
 
 namespace {
 
 // Around the hexes that a tile covers: its own and those to the east, the north-east or on all sides.
-constexpr QRect OneHex{0, 0, HexSize, HexSize};
+constexpr QRect OneHex = HexBox();
 constexpr QRect TwoHexes = OneHex.adjusted(0, 0, HexSize, 0);
 constexpr QRect ThreeHexes = TwoHexes.adjusted(0, -HexRowStep, 0, 0);
 constexpr QRect SevenHexes = OneHex.adjusted(-HexSize, -HexRowStep, HexSize, HexRowStep);
@@ -66,9 +65,8 @@ const SPeak Peaks[] = {
 
 void AddPeakTiles(CTileCatalogue& tiles) {
     for (const SPeak& peak : Peaks)
-        AddWideTile(tiles, ELayer::Peaks, QString("Peaks/tile_mountain_") + peak.Name, With(peak.Paint, peak.Tops),
-                    peak.Box);
-    AddWideTile(tiles, ELayer::Structures, "Hive/tile_hall_01", PaintGreatHall, SevenHexes);
-    AddWideTile(tiles, ELayer::Structures, "Hive/tile_ventilation_shaft_01", PaintVentilationShaft, OneHex);
-    AddWideTile(tiles, ELayer::Structures, "Hive/tile_hallway_top01", PaintHiveRoof, OneHex.adjusted(-2, -2, 2, 2));
+        tiles.Add(ELayer::Peaks, QString("Peaks/tile_mountain_") + peak.Name, With(peak.Paint, peak.Tops), peak.Box);
+    tiles.Add(ELayer::Structures, "Hive/tile_hall_01", PaintGreatHall, SevenHexes);
+    tiles.Add(ELayer::Structures, "Hive/tile_ventilation_shaft_01", PaintVentilationShaft, OneHex);
+    tiles.Add(ELayer::Structures, "Hive/tile_hallway_top01", PaintHiveRoof, HexBox(2));
 }

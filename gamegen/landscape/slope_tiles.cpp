@@ -1,7 +1,6 @@
 #include "kit/noise.h"
 #include "landscape/contour.h"
 #include "landscape/landscape.h"
-#include "landscape/wide_tile.h"
 #include "props/landforms.h"
 #include "terrain/hive.h"
 
@@ -120,9 +119,9 @@ void DrawHachures(CCanvas& canvas, const CContour& line) {
     for (int i = 0; i < count; ++i) {
         const double share = (i + canvas.Dice.Between(0.3, 0.7)) / count;
         const double half = 2.6 / line.Span();
-        const QPointF tip = line.At(share, (i % 2 == 0 ? 22 : 0) + canvas.Dice.Between(-7, 7));
+        const QPointF tip = line.At(share, (i % 2 == 0 ? 36 : 10) + canvas.Dice.Between(-7, 7));
         canvas.Fill(Polygon({line.At(share - half, -25), line.At(share + half, -25), tip}),
-                    Faded(Colour::Shadow, 0.26));
+                    Faded(Colour::Shadow, 0.38));
     }
 }
 
@@ -132,9 +131,9 @@ void PaintSlopeLine(CCanvas& canvas, const SSlopeShape& shape) {
     TintAlong(canvas, line, [&](QPointF point, const CContour::SPlace& place) {
         const double below = place.Drop + 28 + 4 * folds(point);
         if (below < 0)
-            return Faded(Colour::Sunlight, 0.36 * Ramp(-52, 4, below) * Ramp(0, -3, below));
-        const double depth = 0.46 - 0.12 * Sunniness(line.Downhill(place.Share));
-        return Faded(Lit(Colour::Earth, -0.8), depth * Ramp(0, 5, below) * Ramp(88 + 18 * folds(point), -10, below));
+            return Faded(Colour::Sunlight, 0.46 * Ramp(-60, 4, below) * Ramp(0, -3, below));
+        const double depth = 0.58 - 0.12 * Sunniness(line.Downhill(place.Share));
+        return Faded(Lit(Colour::Earth, -0.8), depth * Ramp(0, 5, below) * Ramp(108 + 18 * folds(point), -10, below));
     });
     DrawHachures(canvas, line);
 }
@@ -184,15 +183,15 @@ const SSlopeShape& ShapeOfCliff(int variant) {
 void AddBlock(CTileCatalogue& tiles, const char* pattern, std::span<const SSlopeShape> shapes, auto paint,
               auto... settings) {
     for (int i = 0; i < std::ssize(shapes); ++i)
-        AddWideTile(tiles, ELayer::Cliffs, Numbered(pattern, i), With(paint, shapes[i], settings...));
+        tiles.Add(ELayer::Cliffs, Numbered(pattern, i), With(paint, shapes[i], settings...), HexBox(Overhang));
 }
 
 } // namespace
 
 void AddSlopeTiles(CTileCatalogue& tiles) {
     for (int i = 0; i < CliffCount; ++i)
-        AddWideTile(tiles, ELayer::Cliffs, Numbered("Cliffs/tile_mountain_%1", i),
-                    With(PaintCliffLine, ShapeOfCliff(i)));
+        tiles.Add(ELayer::Cliffs, Numbered("Cliffs/tile_mountain_%1", i), With(PaintCliffLine, ShapeOfCliff(i)),
+                  HexBox(Overhang));
     AddBlock(tiles, "Cliffs/tile_mountain_gentle_%1", SlopeShapes, PaintSlopeLine);
     AddBlock(tiles, "Hive/tile_hallway_%1", SlopeShapes, PaintHallway, true);
     AddBlock(tiles, "Hive/tile_hallway_line_%1", SlopeShapes, PaintHallway, false);

@@ -26,11 +26,11 @@ void SLineFamily::AddBlocks(CTileCatalogue& tiles, const QString& majorPattern, 
                             std::span<const SLineVariant> variants) const {
     for (const auto& [pattern, width] : {std::pair(majorPattern, MajorHalfWidth), {minorPattern, MinorHalfWidth}})
         for (int index = 0; const int32_t sides : ShapesOf(variants))
-            tiles.AddPainted(Layer, Numbered(pattern, index++), With(Paint, ExitsThrough(sides, width)));
+            tiles.Add(Layer, Numbered(pattern, index++), With(Paint, ExitsThrough(sides, width)));
 }
 
 void SLineFamily::AddComposite(CTileCatalogue& tiles, int32_t majorSides, int32_t minorSides) const {
-    tiles.AddPainted(Layer, NameOf(majorSides, minorSides), With(Paint, ExitsOf(majorSides, minorSides)));
+    tiles.Add(Layer, NameOf(majorSides, minorSides), With(Paint, ExitsOf(majorSides, minorSides)));
 }
 
 void SLineFamily::AddOtherShapes(CTileCatalogue& tiles, int mostSides, std::span<const SLineVariant> covered) const {

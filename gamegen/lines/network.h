@@ -25,6 +25,10 @@ struct SCourse {
     QPointF At(double share) const;
     // The point that lies `offset` pixels to the right of it.
     QPointF Beside(double share, double offset) const;
+    // A line across it that reaches this far to either side.
+    QPainterPath Across(double share, double reach) const {
+        return Polyline({Beside(share, -reach), Beside(share, reach)});
+    }
 };
 
 SCourse CourseThrough(int32_t twoSides);

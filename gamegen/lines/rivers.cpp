@@ -55,7 +55,7 @@ public:
         const double blur = 0.8 + (m_End == EEnd::Mouth ? 14 : 4) * Ramp(30, 80, run);
         const QColor water =
             outside < blur ? Faded(Surface(grain, -outside), lasts * Ramp(blur, -blur, outside)) : Clear;
-        return Over(Faded(Bank(grain, outside), Ramp(44, 14, run)), water);
+        return water.alpha() == 255 ? water : Over(Faded(Bank(grain, outside), Ramp(44, 14, run)), water);
     }
 
 private:
@@ -109,9 +109,9 @@ std::vector<int32_t> ShoresAround(EHexDirection side) {
 void AddEnds(CTileCatalogue& tiles, const SLineFamily& family, const SLiquid& liquid, int32_t major, int32_t minor) {
     const Exits exits = family.ExitsOf(major, minor);
     const QString name = family.NameOf(major, minor);
-    tiles.AddPainted(family.Layer, name, With(PaintRiver, &liquid, exits, EEnd::Spring));
+    tiles.Add(family.Layer, name, With(PaintRiver, &liquid, exits, EEnd::Spring));
     const auto mouth = [&](int32_t shore) { return name + QString::asprintf("_coast_%02d", EdgeVariant(shore)); };
-    tiles.AddPainted(family.Layer, mouth(exits[0].Side), With(PaintRiver, &liquid, exits, EEnd::Mouth));
+    tiles.Add(family.Layer, mouth(exits[0].Side), With(PaintRiver, &liquid, exits, EEnd::Mouth));
     for (const int32_t shore : ShoresAround(exits[0].Side))
         tiles.AddCopy(family.Layer, mouth(shore));
 }

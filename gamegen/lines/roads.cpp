@@ -22,13 +22,15 @@ double Dashes(double along, int count) {
 }
 
 QColor Paved(const SPaving& paving, const CNetwork::SPlace& place, double wear) {
+    const QColor verge = Faded(paving.Verge, Ramp(14, 3, place.Outside + 4 * wear));
+    if (place.Outside > 4.4)
+        return verge;
     const double major = Ramp(RoadHalfWidth, HighwayHalfWidth, place.HalfWidth);
     QColor top = Lit(Mix(paving.Road, paving.Highway, major), 0.035 * wear);
     const double marking = Cover(place.Across - 0.9 - 0.4 * major) * Dashes(place.Along, 8);
     top = Mix(top, Mix(Lit(paving.Kerb, 0.5), paving.Marking, major), 0.85 * marking);
     top = Mix(top, paving.Kerb, Cover(-place.Outside));
     top = Mix(top, Lit(paving.Kerb, -0.45), Cover(2.6 - place.Outside));
-    const QColor verge = Faded(paving.Verge, Ramp(14, 3, place.Outside + 4 * wear));
     return Over(verge, Faded(top, Cover(place.Outside - 3.6)));
 }
 
@@ -64,24 +66,24 @@ void PaintTrail(CCanvas& canvas, int32_t sides) {
 void DrawParapet(CCanvas& canvas, const SCourse& course, double offset) {
     constexpr double start = 0.17, span = 1 - 2 * start;
     const QPointF lift(0, -4);
-    canvas.Line(course.Beside(start, offset), course.Beside(1 - start, offset), Lit(Colour::Stone, -0.45), 8);
+    canvas.Line(course.Beside(start, offset), course.Beside(1 - start, offset), Lit(Colour::Stone, -0.6), 14);
     canvas.Limb(Polyline({course.Beside(start, offset) + lift, course.Beside(1 - start, offset) + lift}),
-                Lit(Colour::Concrete, 0.2), 5);
+                Colour::Plaster, 8);
     for (int post = 0; post <= 3; ++post) {
-        const double size = post % 3 == 0 ? 13 : 9;
-        DrawSolid(canvas, Block({course.Beside(start + span * post / 3, offset)}, size, size, size), Colour::Concrete);
+        const double size = post % 3 == 0 ? 19 : 12;
+        DrawSolid(canvas, Block({course.Beside(start + span * post / 3, offset)}, size, size, size), Colour::Plaster);
     }
 }
 
 // Long, because the river may pass anywhere beneath.
 void PaintBridge(CCanvas& canvas, int32_t sides, double halfWidth) {
     const SCourse course = CourseThrough(sides);
-    const double edge = halfWidth + 6;
+    const double edge = halfWidth + 16;
     const QPainterPath deck = Polygon(
         {course.Beside(0.17, edge), course.Beside(0.83, edge), course.Beside(0.83, -edge), course.Beside(0.17, -edge)});
     canvas.Wash(deck.translated(10, 16), Faded(Colour::Shadow, 0.45), 8);
     canvas.Shape(deck.translated(0, 9), Lit(Colour::Stone, -0.25));
-    canvas.Fill(deck, Colour::Concrete);
+    canvas.Fill(deck, Lit(Colour::Concrete, 0.25));
     PaintRoad(canvas, ExitsThrough(sides, halfWidth), Open);
     for (const double offset : {edge, -edge})
         DrawParapet(canvas, course, offset);
@@ -122,7 +124,7 @@ void AddRoads(CTileCatalogue& tiles, const SPaving& paving) {
 void AddRoadTiles(CTileCatalogue& tiles) {
     const auto add = [&](const char* pattern, const auto& shapes, auto paint, auto... settings) {
         for (int index = 0; const int32_t sides : shapes)
-            tiles.AddPainted(ELayer::Roads, Numbered(pattern, index++), With(paint, sides, settings...));
+            tiles.Add(ELayer::Roads, Numbered(pattern, index++), With(paint, sides, settings...));
     };
     add("Roads/tile_bridge_river_%1", BridgeShapes, PaintBridge, HighwayHalfWidth);
     add("Roads/tile_bridge_minor_%1", BridgeShapes, PaintBridge, RoadHalfWidth);

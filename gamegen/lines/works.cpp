@@ -49,6 +49,9 @@ void PaintTrench(CCanvas& canvas, int32_t sides) {
             parapet << course.Beside(i / 30.0, side * (halfWidth + 7));
         DrawSandbags(canvas, Polyline(parapet), 1);
     }
+    // A trench that ends gets the same tile as one that goes on, so a beam closes it at either side.
+    for (const double share : {0.016, 0.984})
+        canvas.Limb(course.Across(share, halfWidth + 9), Lit(Colour::Wood, 0.3), 6);
 }
 
 SSolid WallPiece(const SCourse& course, double from, double to, double left, double right, double foot, double top) {
@@ -80,7 +83,6 @@ void PaintWall(CCanvas& canvas, int32_t sides, const SWall& wall) {
     std::ranges::stable_sort(order, {},
                              [&](int bay) { return course.At(share(bay)).y() + course.At(share(bay + 1)).y(); });
 
-    canvas.Painter.translate(WallMargin, WallMargin);
     QPainterPath shadow = Polyline({});
     for (const int bay : order)
         shadow.addPath(
@@ -92,10 +94,13 @@ void PaintWall(CCanvas& canvas, int32_t sides, const SWall& wall) {
     DrawTower(canvas, course.To, TowerRadius, TowerHeight, TowerColour);
 }
 
-// A channel of melt under girders. Those on the sides close it where the next hex has none.
+// A channel of melt under girders. Those on the sides close it where the next hex has none. The deck around it
+// hides the dock that the generator gives every liquid.
 void PaintShaft(CCanvas& canvas, int32_t sides, const Shader& lava) {
     constexpr double halfWidth = 40;
     const CNetwork network(ExitsThrough(sides, halfWidth));
+    PaintHiveDeck(canvas);
+    canvas.CutToHex(6);
     ShadeHex(canvas, [&](QPointF point) {
         const double outside = network(point).Outside;
         const double girder = Cover(HexDepth(point) - 7);
@@ -106,20 +111,19 @@ void PaintShaft(CCanvas& canvas, int32_t sides, const Shader& lava) {
     });
     const SCourse course = CourseThrough(sides);
     for (const double share : {0.33, 0.67})
-        canvas.Limb(Polyline({course.Beside(share, -halfWidth - 4), course.Beside(share, halfWidth + 4)}),
-                    Lit(Colour::Steel, -0.2), 7);
+        canvas.Limb(course.Across(share, halfWidth + 4), Lit(Colour::Steel, -0.2), 7);
 }
 
 } // namespace
 
 void AddWorksTiles(CTileCatalogue& tiles) {
     for (int index = 0; const int32_t sides : ShapesOf(RoadVariants))
-        tiles.AddPainted(ELayer::Structures, Numbered("Works/tile_trench_%1", index++), With(PaintTrench, sides));
+        tiles.Add(ELayer::Structures, Numbered("Works/tile_trench_%1", index++), With(PaintTrench, sides));
     for (const SWall& wall : Walls)
         for (int index = 0; const int32_t sides : ShapesOf(WallVariants))
-            tiles.AddPainted(ELayer::Structures, Numbered(wall.Pattern, index++), With(PaintWall, sides, wall),
-                             WallMargin);
+            tiles.Add(ELayer::Structures, Numbered(wall.Pattern, index++), With(PaintWall, sides, wall),
+                      HexBox(WallMargin));
     const Shader lava = TextureOf(PaintLava);
-    tiles.AddPainted(ELayer::Rivers, "Works/tile_shaft_01", With(PaintShaft, West | East, lava));
-    tiles.AddPainted(ELayer::Rivers, "Works/tile_shaft_02", With(PaintShaft, SouthWest | NorthEast, lava));
+    tiles.Add(ELayer::Rivers, "Works/tile_shaft_01", With(PaintShaft, West | East, lava));
+    tiles.Add(ELayer::Rivers, "Works/tile_shaft_02", With(PaintShaft, SouthWest | NorthEast, lava));
 }

@@ -13,6 +13,10 @@ constexpr double Flatness = 0.76;
 // The radius of a volcano's mouth, as a share of its foot's.
 constexpr double Mouth = 0.2;
 
+double Cubed(double value) {
+    return value * value * value;
+}
+
 // The way from the summit to a point, with a length of 1 at the foot.
 QPointF Spoke(const SSummit& summit, QPointF point) {
     const QPointF offset = (point - summit.Foot) / summit.Radius;
@@ -24,7 +28,8 @@ double Gully(const SSummit& summit, QPointF spoke, int count) {
     const double angle =
         std::atan2(spoke.y(), spoke.x()) + summit.Height + 0.1 * std::sin(9 * Length(spoke) + summit.Radius);
     const double phase = count * angle + 1.3 * std::sin(2 * angle) + 0.8 * std::sin(3 * angle + summit.Radius);
-    return std::abs(std::remainder(phase / std::numbers::pi, 2));
+    const double turns = phase / (2 * std::numbers::pi);
+    return 2 * std::abs(turns - qRound(turns));
 }
 
 // Tones in a few steps, like a painter's.
@@ -46,7 +51,7 @@ public:
         const QPointF bent = Bent(point);
         double height = 0;
         for (size_t i = firstSummit; i < m_Summits.size(); ++i)
-            height += std::pow(Flank(m_Summits[i], bent), 3);
+            height += Cubed(Flank(m_Summits[i], bent));
         return Roughened(point, std::cbrt(height));
     }
 
@@ -75,6 +80,8 @@ QColor RockColour(const QColor& foot, const QColor& top, double height, double l
 double ConeHeight(const SSummit& cone, QPointF point) {
     const QPointF spoke = Spoke(cone, point);
     const double reach = Length(spoke);
+    if (reach >= 1)
+        return 0;
     const double fluted = reach * (1 + 0.13 * Gully(cone, spoke, 13) * Ramp(Mouth, 0.5, reach));
     const double flank = std::pow(std::max(0.0, 1 - std::max(fluted, Mouth)), 1.45);
     return cone.Height * (flank - 0.09 * Ramp(Mouth, Mouth * 0.6, reach));
@@ -116,7 +123,7 @@ void PaintMounds(CCanvas& canvas, const QColor& soil, double sharpness) {
     const auto height = [&](QPointF point) {
         double sum = 0;
         for (const SSummit& mound : mounds)
-            sum += std::pow(MoundHeight(mound, point, sharpness), 3);
+            sum += Cubed(MoundHeight(mound, point, sharpness));
         return sum > 0 ? std::cbrt(sum) * (1 + 0.06 * folds(point)) : 0;
     };
     const auto colour = [&](QPointF point, double level, double light) {

@@ -26,9 +26,11 @@ void DrawPuddle(CCanvas& canvas, QPointF centre, double radius) {
 
 // The ground beneath plants, with a soft and ragged rim.
 void DrawFloor(CCanvas& canvas, const QColor& colour, double margin) {
-    const CNoise bays(8, 20, canvas.Dice.Seed());
-    canvas.Shade(
-        [&](QPointF point) { return Faded(colour, Ramp(-28, 12, HexDepth(point) - margin + 9 * bays(point))); });
+    const CNoise bays(5, canvas.Dice.Seed(), 0), nooks(13, canvas.Dice.Seed(), 0);
+    canvas.Shade([&](QPointF point) {
+        const double depth = RoundedDepth(point) - margin;
+        return Faded(colour, Ramp(-26, 14, depth + Ramp(-34, -10, depth) * (26 * bays(point) + 14 * nooks(point))));
+    });
 }
 
 void DrawCrag(CCanvas& canvas, QPointF foot, double radius, double steepness, const QColor& rock) {
@@ -119,7 +121,7 @@ void PaintDeadWood(CCanvas& canvas, const SWood& wood) {
 }
 
 void PaintSwamp(CCanvas& canvas, double margin) {
-    DrawFloor(canvas, Faded(Mire, 0.8), margin);
+    DrawFloor(canvas, Faded(Mix(Mire, Colour::Leaf, 0.25), 0.72), margin - 6);
     for (const QPointF centre : Scatter(canvas.Dice, 8, 60, margin + 18))
         DrawPuddle(canvas, centre, canvas.Dice.Between(24, 42));
     for (const QPointF foot : Stands(canvas, 16, 42, margin, 16))

@@ -46,6 +46,8 @@ void CDepthMap::Draw(const STriangle& triangle, Vec a, Vec b, Vec c) {
     const Vec east = Vec(b.y() - c.y(), c.y() - a.y(), a.y() - b.y()) / area;
     const Vec south = Vec(c.x() - b.x(), a.x() - c.x(), b.x() - a.x()) / area;
     const auto [top, bottom] = std::minmax({a.y(), b.y(), c.y()});
+    const auto [leftmost, rightmost] = std::minmax({a.x(), b.x(), c.x()});
+    m_Covered |= QRectF(QPointF(leftmost, top), QPointF(rightmost, bottom));
     for (int y = std::max(qCeil(top), 0); y <= std::min(qFloor(bottom), m_Size - 1); ++y) {
         const Vec belowA = Vec(1, 0, 0) + south * (static_cast<float>(y) - a.y());
         const auto [left, right] = Stretch(belowA + Vec(overlap, overlap, overlap), east);

@@ -23,9 +23,13 @@ public:
         return m_Pixels[std::clamp(point.y(), 0, m_Size - 1) * m_Size + std::clamp(point.x(), 0, m_Size - 1)];
     }
 
+    // Around all that the model covers.
+    QRect Covered() const { return m_Covered.toAlignedRect(); }
+
 private:
     void Draw(const STriangle& triangle, Vec a, Vec b, Vec c);
 
     int m_Size;
+    QRectF m_Covered;
     std::vector<SPixel> m_Pixels;
 };

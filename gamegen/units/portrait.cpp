@@ -46,10 +46,12 @@ public:
 
 private:
     QColor Outline(QPoint point) const {
+        if (!m_Outlined.contains(point))
+            return Clear;
         for (const QPoint step : Compass)
             if (const STriangle* near = m_View.At(point + step * (4 - step.manhattanLength())).Triangle)
                 return Lit(m_Model.PaintOf(near->Part).Tint, -0.8);
-        return Qt::transparent;
+        return Clear;
     }
 
     double Light(const SVertex& surface) const {
@@ -86,12 +88,15 @@ private:
     const CModel& m_Model;
     CDepthMap m_View;
     CDepthMap m_Sun;
+    QRect m_Outlined = m_View.Covered().adjusted(-3, -3, 3, 3);
 };
 
 // Samples every `step`th pixel and averages the samples down to `size`, which softens the edges.
-void PaintSampled(CCanvas& canvas, int step, int size, const std::function<QColor(QPoint)>& colourAt) {
+void PaintSampled(CCanvas& canvas, int step, int size, const auto& colourAt) {
     const auto sample = [&](CCanvas& samples) {
-        samples.Shade([&](QPointF point) { return colourAt((point - QPointF(0.5, 0.5)).toPoint() * step); });
+        samples.Shade([&](QPointF point) {
+            return colourAt(QPoint(static_cast<int>(point.x()), static_cast<int>(point.y())) * step);
+        });
     };
     const QImage samples = Painted({}, sample, QSize(Size, Size) / step);
     canvas.Painter.drawImage(QRect(0, 0, HexSize, HexSize),
