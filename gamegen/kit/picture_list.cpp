@@ -1,12 +1,11 @@
 #include "kit/picture_list.h"
 
+#include "platform/parallel.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QThread>
 
-#include <atomic>
-#include <future>
 #include <stdexcept>
 
 namespace {
@@ -27,17 +26,9 @@ void Save(const QByteArray& png, const QString& path) {
 } // namespace
 
 void CPictureList::Write(const QString& folder) const {
-    std::atomic<size_t> next = 0;
-    const auto work = [&] {
-        for (size_t i = next++; i < m_Pictures.size(); i = next++) {
-            const QByteArray png = Encoded(m_Pictures[i].Draw());
-            for (const QString& path : m_Pictures[i].Paths)
-                Save(png, folder + '/' + path);
-        }
-    };
-    std::vector<std::future<void>> workers(QThread::idealThreadCount());
-    for (auto& worker : workers)
-        worker = std::async(std::launch::async, work);
-    for (auto& worker : workers)
-        worker.get();
+    ForEachInParallel(m_Pictures.size(), [&](size_t i) {
+        const QByteArray png = Encoded(m_Pictures[i].Draw());
+        for (const QString& path : m_Pictures[i].Paths)
+            Save(png, folder + '/' + path);
+    });
 }

@@ -1,5 +1,7 @@
 #include "gamedata/sprite_image.h"
 
+#include "platform/parallel.h"
+
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
@@ -20,12 +22,14 @@ auto WithReader(const QString& path, Read read) -> decltype(read(std::declval<QI
     return read(reader);
 }
 
+// Without a branch, so that the compiler does many pixels at once.
 QRgb Premultiplied(QRgb pixel) {
-    const int alpha = qAlpha(pixel);
-    const auto scaled = [alpha](int colour) { return (colour * alpha + 127) / 255; };
-    if (alpha == 0 || alpha == 255)
-        return alpha == 0 ? 0 : pixel;
-    return qRgba(scaled(qRed(pixel)), scaled(qGreen(pixel)), scaled(qBlue(pixel)), alpha);
+    const uint32_t alpha = pixel >> 24;
+    const auto scaled = [alpha](uint32_t twoChannels) {
+        const uint32_t product = (twoChannels & 0x00FF00FF) * alpha + 0x00800080;
+        return ((product + ((product >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
+    };
+    return alpha << 24 | scaled(pixel) | scaled((pixel >> 8) & 0xFF) << 8;
 }
 
 QImage DecodeSheet(const QString& path) {
@@ -73,13 +77,12 @@ QImage DecodeImage(const QString& path) {
 }
 
 bool CSpriteImage::Load(const QString& path, int frameWidth, int frameHeight) {
-    LoadOnFirstUse(path);
-    m_RequestedFrame = {frameWidth, frameHeight};
+    LoadOnFirstUse(path, {frameWidth, frameHeight});
     return !Sheet().isNull();
 }
 
-void CSpriteImage::LoadOnFirstUse(const QString& path) {
-    m_RequestedFrame = {WholeSheet, WholeSheet};
+void CSpriteImage::LoadOnFirstUse(const QString& path, QSize frameSize) {
+    m_RequestedFrame = frameSize;
     m_UnreadPath = path;
     m_Sheet = {};
     m_ZoomCopies.clear();
@@ -89,6 +92,13 @@ const QImage& CSpriteImage::Sheet() const {
     if (!m_UnreadPath.isEmpty())
         m_Sheet = DecodeSheet(std::exchange(m_UnreadPath, {}));
     return m_Sheet;
+}
+
+void CSpriteImage::DecodeTogether(std::vector<const CSpriteImage*> sprites) {
+    std::erase_if(sprites, [](const CSpriteImage* sprite) { return sprite->m_UnreadPath.isEmpty(); });
+    std::ranges::sort(sprites);
+    sprites.erase(std::unique(sprites.begin(), sprites.end()), sprites.end());
+    ForEachInParallel(sprites.size(), [&](size_t i) { sprites[i]->Sheet(); });
 }
 
 QSize CSpriteImage::SheetSize() const {

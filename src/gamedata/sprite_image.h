@@ -16,8 +16,11 @@ public:
     // Decodes the file now. False if that fails; the sprite is then empty.
     bool Load(const QString& path, int frameWidth = WholeSheet, int frameHeight = WholeSheet);
 
-    // Takes the file as one frame, and leaves it unread until it is needed. A file that fails gives an empty sprite.
-    void LoadOnFirstUse(const QString& path);
+    // Leaves the file unread until it is needed. A file that fails gives an empty sprite.
+    void LoadOnFirstUse(const QString& path, QSize frameSize = {WholeSheet, WholeSheet});
+
+    // Decodes those that are still unread, on all cores. A sprite may be listed more than once.
+    static void DecodeTogether(std::vector<const CSpriteImage*> sprites);
 
     // Premultiplied; null for an empty sprite.
     const QImage& Sheet() const;

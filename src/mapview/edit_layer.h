@@ -5,6 +5,8 @@
 #include "mapview/canvas/map_canvas.h"
 #include "scenario/flood_fill.h"
 
+#include <span>
+
 class CEditLayerList;
 class QWidget;
 
@@ -85,6 +87,8 @@ protected:
 
     // Loads a picture of the Graphics folder. The log names a failure after the group of pictures that it belongs to.
     static CStatus LoadPaletteImage(CSpriteImage& image, const QString& name, QSize frameSize, const QString& group);
+    static CStatus LoadPaletteImages(std::span<CSpriteImage> images, const QStringList& names, QSize frameSize,
+                                     const QString& group);
 
     template <class Value>
     static EEditResult Assign(Value& field, std::type_identity_t<Value> value) {

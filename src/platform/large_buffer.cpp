@@ -24,6 +24,7 @@ void PreferLargePagesForHeap() {
     constexpr int Step = 64 << 20;
     if (!mallopt(M_MMAP_THRESHOLD, Step / 2) || !mallopt(M_TOP_PAD, Step))
         return;
+    mallopt(M_ARENA_MAX, 1); // other threads would get heaps of their own, with small pages
     char* const oldEnd = static_cast<char*>(sbrk(0));
     void* volatile moreThanIsFree = malloc(Step / 4);
     PreferLargePages(oldEnd, static_cast<char*>(sbrk(0)) - oldEnd);

@@ -13,10 +13,10 @@ constexpr int CaptionHeight = 20;
 } // namespace
 
 CStatus CTerrainEditLayer::LoadPalette() {
-    CStatus status = CStatus::Success();
-    for (int code = 0; status && code < Terrain::Count; ++code)
-        status = LoadPaletteImage(m_Images[code], g_TerrainPalette[code].ImageFile, g_TileSet.HexSize(), "terrain.png");
-    return status;
+    QStringList names;
+    for (const auto& item : g_TerrainPalette)
+        names += item.ImageFile;
+    return LoadPaletteImages(m_Images, names, g_TileSet.HexSize(), "terrain.png");
 }
 
 QSize CTerrainEditLayer::GetItemSize() const {

@@ -20,13 +20,27 @@ void CTileEditLayer::DrawItem(QPainter& painter, const QRect& cell, int item) co
     painter.drawImage(cell, Tiles().Images[item].Sheet());
 }
 
+bool CTileEditLayer::BeginDrawing(const SHexRange& range) {
+    std::vector<const CSpriteImage*> needed;
+    range.ForEach([&](SHexCoord hex) {
+        if (const int32_t tile = TileShownAt(hex); tile != NoTile)
+            needed.push_back(&Tiles().Images[tile]);
+    });
+    const bool any = !needed.empty();
+    CSpriteImage::DecodeTogether(std::move(needed));
+    return any;
+}
+
 void CTileEditLayer::DrawHex(CMapCanvas& canvas, QPoint box, SHexCoord hex) {
-    const STileSetLayer& tiles = Tiles();
+    if (const int32_t tile = TileShownAt(hex); tile != NoTile)
+        canvas.DrawSprite(Tiles().Images[tile], 0, box, Tiles().Offsets[tile]);
+}
+
+int32_t CTileEditLayer::TileShownAt(SHexCoord hex) const {
     const int32_t stored = g_Scenario.GetHex(hex).Tiles[TileSetLayer];
-    if (stored == NoTile || tiles.Images.empty())
-        return;
-    const int32_t tile = IsIndexOf(tiles.Images, stored) ? stored : 0;
-    canvas.DrawSprite(tiles.Images[tile], 0, box, tiles.Offsets[tile]);
+    if (stored == NoTile || Tiles().Images.empty())
+        return NoTile;
+    return IsIndexOf(Tiles().Images, stored) ? stored : 0;
 }
 
 EEditResult CTileEditLayer::Place(SHexCoord hex, int32_t tile) const {

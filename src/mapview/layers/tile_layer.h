@@ -19,8 +19,10 @@ public:
     const int TileSetLayer;
 
 private:
+    bool BeginDrawing(const SHexRange& range) override;
     void DrawHex(CMapCanvas& canvas, QPoint box, SHexCoord hex) override;
 
+    int32_t TileShownAt(SHexCoord hex) const;
     EEditResult Place(SHexCoord hex, int32_t tile) const;
     const STileSetLayer& Tiles() const;
 };
