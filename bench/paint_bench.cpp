@@ -48,6 +48,7 @@ void Repaint(benchmark::State& state, EContent content, int32_t side, int zoom, 
     ShowMap(view, content, side, zoom);
     QImage screen = MakeScreen();
     const QRect area = oneHex ? view.NeighbourhoodOf({12, 9}) : screen.rect();
+    view.viewport()->render(&screen); // the first paint decodes pictures, which the launch benchmark measures
     for ([[maybe_unused]] auto iteration : state)
         view.viewport()->render(&screen, area.topLeft(), area, {});
 }
