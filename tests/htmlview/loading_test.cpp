@@ -82,6 +82,7 @@ TEST_F(PageLoading, HostilePagesNeitherCrashNorHang) {
     const auto times = [](const char* text, int count) { return QString(text).repeated(count); };
     for (const QString& html : {
              times("<div>", 200000),
+             QString("<table><math><mi><![CDATA[x]]>x</td>"),
              times("<table><tr><td>a b ", 5000),
              times("<div style='display:flex; padding:1px'>a b <fieldset style='overflow:auto'>", 100),
              times("<p>Some <b>text</b></p>", 2000),

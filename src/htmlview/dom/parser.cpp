@@ -34,6 +34,12 @@ qsizetype SoundLength(const QByteArray& utf8) {
     return utf8.size();
 }
 
+// Gumbo aborts on some misnested SVG and MathML. Neither is shown, so it gets them as unknown HTML elements.
+QByteArray WithoutForeignContent(const QByteArray& utf8) {
+    static const QRegularExpression tag(R"(<(/?)(svg|math)(?=[\s/>]))", QRegularExpression::CaseInsensitiveOption);
+    return QString::fromLatin1(utf8).replace(tag, R"(<\1x-\2)").toLatin1();
+}
+
 template <typename Item>
 std::span<Item*> ItemsOf(const GumboVector& vector) {
     return {reinterpret_cast<Item**>(vector.data), vector.length};
@@ -72,7 +78,8 @@ std::shared_ptr<CNode> Parse(const QByteArray& utf8, GumboTag context, int depth
     options.deallocator = [](void*, void*) {};
     options.max_errors = 0;
     options.fragment_context = context;
-    const GumboOutput* output = gumbo_parse_with_options(&options, utf8.constData(), size_t(SoundLength(utf8)));
+    const QByteArray markup = WithoutForeignContent(utf8.left(SoundLength(utf8)));
+    const GumboOutput* output = gumbo_parse_with_options(&options, markup.constData(), size_t(markup.size()));
     return Convert(output->root->v.element, depth);
 }
 
