@@ -8,9 +8,9 @@
 #include <span>
 
 struct SFightSetup {
-    SCombatUnit Attacker;     // must have a type
-    SCombatUnit Defender;     // must have a type
-    SCombatUnit Supporter;    // gives defensive fire if it has a type
+    SCombatUnit Attacker;  // must have a type
+    SCombatUnit Defender;  // must have a type
+    SCombatUnit Supporter; // gives defensive fire if it has a type
     int32_t AttackerTerrain = 0;
     int32_t DefenderTerrain = 0;
     int32_t Range = 1;
