@@ -1,5 +1,6 @@
 // gamegen: draws the sample game's pictures and the editor's icons, the same on every run.
 #include "edges/edges.h"
+#include "effects/effects.h"
 #include "ground/ground.h"
 #include "icons/icons.h"
 #include "kit/tile_catalogue.h"
@@ -25,6 +26,7 @@ void MakeGraphics(const QString& folder, const QString& unitTypes) {
     AddHeraldry(pictures);
     AddSpecialHexMarks(pictures);
     AddUnits(pictures, unitTypes);
+    AddEffects(pictures);
 
     CTileCatalogue tiles(pictures);
     AddGroundTiles(tiles);

@@ -16,12 +16,12 @@ protected:
 
     bool OnBehaviorEvent(const SPageEvent& event) override;
     EEnding EndingOf(const CElement& button) const override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void ApplySize() override { setFixedSize(FittingSize()); }
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
 
     int m_PressedKey = 0;
 };

@@ -25,11 +25,6 @@ QString Rows(int count, RowAt rowAt) {
     return rows;
 }
 
-void FillOptions(const CElement& element, EBlankRow blank, const QString& rows, int32_t blankValue = -1) {
-    const QString start = blank == EBlankRow::With ? Format(R"(<option value="%d">&nbsp;</option>)", blankValue) : " ";
-    UpdateInnerHtml(element.Tag() == "widget" ? element : element.SelectFirst(":root>popup"), start + rows);
-}
-
 template <class Record>
 QString LabelOf(const Record& record) {
     if (!record.ShortName.isEmpty())
@@ -43,6 +38,11 @@ QString NameRows(const Table& table) {
 }
 
 } // namespace
+
+void FillOptions(const CElement& element, EBlankRow blank, const QString& rows, int32_t blankValue) {
+    const QString start = blank == EBlankRow::With ? Format(R"(<option value="%d">&nbsp;</option>)", blankValue) : " ";
+    UpdateInnerHtml(element.Tag() == "widget" ? element : element.SelectFirst(":root>popup"), start + rows);
+}
 
 void FillSideOptions(const CElement& element, EBlankRow blank) {
     const auto row = [](int side) {

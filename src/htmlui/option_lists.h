@@ -7,6 +7,9 @@
 // Whether the list begins with a row that stands for no choice. Its value is -1, or 0 among directions.
 enum class EBlankRow { Without, With };
 
+// The rows are markup, as OptionRow makes it.
+void FillOptions(const CElement& element, EBlankRow blank, const QString& rows, int32_t blankValue = -1);
+
 void FillSideOptions(const CElement& element, EBlankRow blank);
 void FillUnitClassOptions(const CElement& element, EBlankRow blank);
 void FillDirectionOptions(const CElement& element, EBlankRow blank);

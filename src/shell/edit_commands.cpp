@@ -13,6 +13,7 @@
 #include "mapview/tilegen/tile_generator.h"
 #include "platform/user_prompts.h"
 #include "shell/map_size.h"
+#include "tools/efxeditor/efx_editor.h"
 
 namespace {
 
@@ -65,6 +66,10 @@ void OnEditMapStrings(CMapView& view, CSideBar& sideBar) {
     sideBar.SetLayer();
     if (dialog.Changed)
         ShowChange(view);
+}
+
+void OnEfxEditor() {
+    CEfxEditor().DoModal();
 }
 
 void OnContentPackageId(CMapView& view) {

@@ -4,10 +4,10 @@
 #include "core/log.h"
 #include "core/string_table.h"
 #include "dialogs/classic/new_map_dialog.h"
+#include "dialogs/failure_message.h"
 #include "mapview/edit_layer_list.h"
 #include "mapview/map_view.h"
 #include "platform/paths.h"
-#include "shell/failure_message.h"
 #include "shell/map_size.h"
 #include "shell/report_commands.h"
 

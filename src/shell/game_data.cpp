@@ -1,6 +1,7 @@
 #include "shell/game_data.h"
 
 #include "core/data_paths.h"
+#include "dialogs/failure_message.h"
 #include "gamedata/faction_table.h"
 #include "gamedata/movement_table.h"
 #include "gamedata/terrain_table.h"
@@ -8,7 +9,6 @@
 #include "gamedata/unit_type_table.h"
 #include "mapview/edit_layer_list.h"
 #include "platform/text_format.h"
-#include "shell/failure_message.h"
 
 #include <QDir>
 

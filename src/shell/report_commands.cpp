@@ -2,10 +2,10 @@
 
 #include "core/data_paths.h"
 #include "core/log.h"
+#include "dialogs/failure_message.h"
 #include "platform/safe_replace.h"
 #include "platform/user_prompts.h"
 #include "scenario/reports.h"
-#include "shell/failure_message.h"
 
 namespace {
 

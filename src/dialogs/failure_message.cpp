@@ -1,4 +1,4 @@
-#include "shell/failure_message.h"
+#include "dialogs/failure_message.h"
 
 #include "core/string_table.h"
 #include "platform/user_prompts.h"
