@@ -1,7 +1,7 @@
 #include "tests/journey/journey.h"
 #include "tools/efxeditor/effect_tables.h"
 
-#include <filesystem>
+#include <QFile>
 
 namespace {
 
@@ -10,11 +10,11 @@ constexpr QPoint Preview(740, 360);
 constexpr QPoint SaveButton(782, 739);
 
 TEST_F(Journey, ASpriteIsMovedAndSavedInTheEffectsEditor) {
-    using std::filesystem::copy_options;
-    std::filesystem::copy(SAMPLE_GAME, PathOf("").toStdString(),
-                          copy_options::recursive | copy_options::create_symlinks);
-    ASSERT_TRUE(QFile::remove(PathOf("Graphics/attack.kxdat"))); // a save would write through the link
-    const QString table = WriteFile("Graphics/attack.kxdat", "FormatVersion\t1\n\na\n\nb\n\nwarden_otter_\t1\t(90,90)");
+    for (const QString folder : {"Data", "Graphics", "UI"})
+        ASSERT_TRUE(QFile::link(SAMPLE_GAME "/" + folder, PathOf(folder)));
+    // The language's copy comes before the sample's own table.
+    const QString table =
+        WriteFile("Localization/en/Graphics/attack.kxdat", "FormatVersion\t1\n\na\n\nb\n\nwarden_otter_\t1\t(90,90)");
 
     m_Editor.Start(PathOf(""));
     m_Editor.WaitForFrame("Untitled");
