@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <numeric>
 #include <span>
 
 // Compiles a function a second time for processors that can blend a whole strip at once.
@@ -40,15 +41,31 @@ void CopyStrip(const QRgb* source, QRgb* target) {
     std::memcpy(target, source, CPatch::StripLength * sizeof(QRgb));
 }
 
+// A screenful of patches does not fit the processor's cache, so strips are asked for well before their turn.
+constexpr ptrdiff_t StripsAhead = 48;
+
+void Prefetch([[maybe_unused]] const void* memory) {
+#ifdef __GNUC__
+    __builtin_prefetch(memory);
+#endif
+}
+
+// Most patches lie wholly within the rows. They are spared the search, each step of which waits for memory.
+template <class Strip>
+std::span<const Strip> StripsInRows(const std::vector<Strip>& strips, int firstRow, int endRow) {
+    const auto rowOf = [](const Strip& strip) { return strip.Start.y(); };
+    if (strips.empty() || (rowOf(strips.front()) >= firstRow && rowOf(strips.back()) < endRow))
+        return strips;
+    return {std::ranges::lower_bound(strips, firstRow, {}, rowOf), std::ranges::lower_bound(strips, endRow, {}, rowOf)};
+}
+
 template <auto Lay, class Strip>
 ALSO_FOR_AVX2 void LayStrips(const std::vector<Strip>& strips, QImage& target, QPoint at) {
     auto* const pixels = reinterpret_cast<QRgb*>(target.bits());
     const qsizetype stride = target.bytesPerLine() / qsizetype{sizeof(QRgb)};
     const int width = target.width();
-    const auto firstInRow = [&](int row) {
-        return std::ranges::partition_point(strips, [&](const auto& strip) { return at.y() + strip.Start.y() < row; });
-    };
-    for (const auto& strip : std::span(firstInRow(0), firstInRow(target.height()))) {
+    for (const Strip& strip : StripsInRows(strips, -at.y(), target.height() - at.y())) {
+        Prefetch(&strip + std::min(StripsAhead, &strips.back() - &strip));
         const QPoint start = at + strip.Start;
         if (start.x() > -CPatch::StripLength && start.x() < width)
             Lay(strip.Pixels.data(), pixels + start.y() * stride + start.x());
@@ -58,6 +75,8 @@ ALSO_FOR_AVX2 void LayStrips(const std::vector<Strip>& strips, QImage& target, Q
 } // namespace
 
 CPatch::CPatch(const QImage& picture, QPoint offset) {
+    for (std::vector<SStrip>* strips : {&m_Opaque, &m_Translucent})
+        strips->reserve(static_cast<size_t>(picture.height()) * (picture.width() / StripLength + 1));
     for (int y = 0; y < picture.height(); ++y)
         AddStrips(reinterpret_cast<const QRgb*>(picture.constScanLine(y)), picture.width(), offset + QPoint(0, y));
     m_Opaque.shrink_to_fit();
@@ -71,9 +90,12 @@ void CPatch::AddStrips(const QRgb* line, int width, QPoint start) {
             continue;
         }
         SStrip strip{start + QPoint(x, 0)};
-        std::copy_n(line + x, std::min(StripLength, width - x), strip.Pixels.begin());
-        const bool opaque = std::ranges::all_of(strip.Pixels, [](QRgb pixel) { return qAlpha(pixel) == 255; });
-        (opaque ? m_Opaque : m_Translucent).push_back(strip);
+        if (x + StripLength <= width) // a known length is copied in one step
+            CopyStrip(line + x, strip.Pixels.data());
+        else
+            std::copy(line + x, line + width, strip.Pixels.begin());
+        const QRgb common = std::reduce(strip.Pixels.begin(), strip.Pixels.end(), ~QRgb{0}, std::bit_and());
+        (qAlpha(common) == 255 ? m_Opaque : m_Translucent).push_back(strip);
         x += StripLength;
     }
 }
