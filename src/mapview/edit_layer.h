@@ -5,8 +5,6 @@
 #include "mapview/canvas/map_canvas.h"
 #include "scenario/flood_fill.h"
 
-#include <span>
-
 class CEditLayerList;
 class QWidget;
 
@@ -38,6 +36,13 @@ constexpr bool MapWasRebuilt(ELayerNotice notice) {
     return notice == ELayerNotice::DocumentReplaced || notice == ELayerNotice::MapResized;
 }
 
+struct SPalettePicture {
+    CSpriteImage* Sprite;
+    QString FileName; // in the Graphics folder
+    QSize FrameSize;
+    const char* Group; // what the log calls it if it fails
+};
+
 class CEditLayer {
 public:
     virtual ~CEditLayer() = default;
@@ -48,8 +53,8 @@ public:
     bool IsShown() const { return m_Shown; }
     void SetShown(bool shown) { m_Shown = shown; }
 
-    // Loads what the layer cannot do without. A failure is logged, and names the file.
-    virtual CStatus LoadPalette() { return CStatus::Success(); }
+    // What the layer cannot do without, for its list to load.
+    virtual std::vector<SPalettePicture> PalettePictures() { return {}; }
 
     virtual int GetItemCount() const = 0;
     virtual QSize GetItemSize() const;
@@ -84,11 +89,6 @@ protected:
 
     // -1 while the palette is empty.
     int SelectedItem() const;
-
-    // Loads a picture of the Graphics folder. The log names a failure after the group of pictures that it belongs to.
-    static CStatus LoadPaletteImage(CSpriteImage& image, const QString& name, QSize frameSize, const QString& group);
-    static CStatus LoadPaletteImages(std::span<CSpriteImage> images, const QStringList& names, QSize frameSize,
-                                     const QString& group);
 
     template <class Value>
     static EEditResult Assign(Value& field, std::type_identity_t<Value> value) {

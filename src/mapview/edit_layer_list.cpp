@@ -1,5 +1,7 @@
 #include "mapview/edit_layer_list.h"
 
+#include "core/data_paths.h"
+#include "core/log.h"
 #include "core/string_table.h"
 #include "gamedata/tile_set.h"
 #include "mapview/layers/elevation_layer.h"
@@ -12,6 +14,27 @@
 #include "mapview/layers/units/units_layer.h"
 #include "mapview/layers/zones_layer.h"
 #include "platform/containers.h"
+
+namespace {
+
+// A failure is logged, and names the first file that failed.
+CStatus LoadTogether(const std::vector<SPalettePicture>& pictures) {
+    const CDataFolders graphics(EDataFolder::Graphics);
+    std::vector<const CSpriteImage*> sprites;
+    for (const SPalettePicture& picture : pictures) {
+        picture.Sprite->LoadOnFirstUse(graphics.Find(picture.FileName), picture.FrameSize);
+        sprites.push_back(picture.Sprite);
+    }
+    CSpriteImage::DecodeTogether(std::move(sprites));
+
+    const auto failed = std::ranges::find_if(pictures, [](const auto& each) { return each.Sprite->Sheet().isNull(); });
+    if (failed == pictures.end())
+        return CStatus::Success();
+    g_Log.Write("Failed to load %S", failed->Group);
+    return CStatus::Failure(Format("Failed to load the picture 'Graphics/%s'.", failed->FileName));
+}
+
+} // namespace
 
 CEditLayerList g_EditLayers;
 
@@ -31,11 +54,12 @@ CStatus CEditLayerList::CreateLayers() {
     Add<CZonesEditLayer>(g_StringTable.Lookup("IDS_LAYER_ZONES"));
     Add<CElevationEditLayer>(g_StringTable.Lookup("IDS_LAYER_ELEVATION"));
 
-    for (const auto& layer : m_Layers) {
-        if (CStatus status = layer->LoadPalette(); !status) {
-            m_Layers.clear();
-            return status;
-        }
+    std::vector<SPalettePicture> pictures;
+    for (const auto& layer : m_Layers)
+        std::ranges::move(layer->PalettePictures(), std::back_inserter(pictures));
+    if (CStatus status = LoadTogether(pictures); !status) {
+        m_Layers.clear();
+        return status;
     }
     m_Current = 0;
     return CStatus::Success();

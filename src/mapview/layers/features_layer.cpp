@@ -56,8 +56,8 @@ void PaintFeature(QPainter& painter, QSize box, const SFeatureStyle& style, int3
 
 } // namespace
 
-CStatus CTerrainFeaturesEditLayer::LoadPalette() {
-    return LoadPaletteImage(m_Image, "Editor/terrain_features.png", FrameSize, "terrain_features.png");
+std::vector<SPalettePicture> CTerrainFeaturesEditLayer::PalettePictures() {
+    return {{&m_Image, "Editor/terrain_features.png", FrameSize, "terrain_features.png"}};
 }
 
 int CTerrainFeaturesEditLayer::GetItemCount() const {

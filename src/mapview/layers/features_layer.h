@@ -9,7 +9,7 @@ public:
     CTerrainFeaturesEditLayer(CEditLayerList& list, const QString& name)
         : CEditLayer(list, ELayerKind::TerrainFeatures, name) {}
 
-    CStatus LoadPalette() override;
+    std::vector<SPalettePicture> PalettePictures() override;
     int GetItemCount() const override;
     QSize GetItemSize() const override { return {128, 128}; }
     void DrawItem(QPainter& painter, const QRect& cell, int item) const override;

@@ -5,12 +5,12 @@
 #include "platform/containers.h"
 #include "platform/text_format.h"
 
-CStatus CFlagsEditLayer::LoadPalette() {
+std::vector<SPalettePicture> CFlagsEditLayer::PalettePictures() {
     m_Flags.resize(g_Factions.size());
-    CStatus status = CStatus::Success();
-    for (int i = 0; status && i < GetItemCount(); ++i)
-        status = LoadPaletteImage(m_Flags[i], Format("Overlays/Flags/%02d.png", i), GetItemSize(), "flags.png");
-    return status;
+    std::vector<SPalettePicture> pictures;
+    for (int i = 0; i < GetItemCount(); ++i)
+        pictures.push_back({&m_Flags[i], Format("Overlays/Flags/%02d.png", i), GetItemSize(), "flags.png"});
+    return pictures;
 }
 
 void CFlagsEditLayer::DrawItem(QPainter& painter, const QRect& cell, int item) const {

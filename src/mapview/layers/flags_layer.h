@@ -8,7 +8,7 @@ class CFlagsEditLayer final : public CEditLayer {
 public:
     CFlagsEditLayer(CEditLayerList& list, const QString& name) : CEditLayer(list, ELayerKind::Flags, name) {}
 
-    CStatus LoadPalette() override;
+    std::vector<SPalettePicture> PalettePictures() override;
     int GetItemCount() const override { return static_cast<int>(m_Flags.size()); }
     QSize GetItemSize() const override { return {256, 256}; }
     void DrawItem(QPainter& painter, const QRect& cell, int item) const override;

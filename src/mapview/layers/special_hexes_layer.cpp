@@ -11,8 +11,8 @@ uint32_t BitOfMark(int mark) {
 
 } // namespace
 
-CStatus CSpecialHexesEditLayer::LoadPalette() {
-    return LoadPaletteImage(m_Marks, "Editor/special.png", GetItemSize(), "special.png");
+std::vector<SPalettePicture> CSpecialHexesEditLayer::PalettePictures() {
+    return {{&m_Marks, "Editor/special.png", GetItemSize(), "special.png"}};
 }
 
 void CSpecialHexesEditLayer::DrawItem(QPainter& painter, const QRect& cell, int item) const {

@@ -9,7 +9,7 @@ public:
     CSpecialHexesEditLayer(CEditLayerList& list, const QString& name)
         : CEditLayer(list, ELayerKind::SpecialHexes, name) {}
 
-    CStatus LoadPalette() override;
+    std::vector<SPalettePicture> PalettePictures() override;
     int GetItemCount() const override { return m_Marks.FrameCount(); }
     void DrawItem(QPainter& painter, const QRect& cell, int item) const override;
 

@@ -12,11 +12,11 @@ constexpr int CaptionHeight = 20;
 
 } // namespace
 
-CStatus CTerrainEditLayer::LoadPalette() {
-    QStringList names;
-    for (const auto& item : g_TerrainPalette)
-        names += item.ImageFile;
-    return LoadPaletteImages(m_Images, names, g_TileSet.HexSize(), "terrain.png");
+std::vector<SPalettePicture> CTerrainEditLayer::PalettePictures() {
+    std::vector<SPalettePicture> pictures;
+    for (int i = 0; i < CountOf(m_Images); ++i)
+        pictures.push_back({&m_Images[i], g_TerrainPalette[i].ImageFile, g_TileSet.HexSize(), "terrain.png"});
+    return pictures;
 }
 
 QSize CTerrainEditLayer::GetItemSize() const {

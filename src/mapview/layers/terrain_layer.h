@@ -8,7 +8,7 @@ class CTerrainEditLayer final : public CEditLayer {
 public:
     CTerrainEditLayer(CEditLayerList& list, const QString& name) : CEditLayer(list, ELayerKind::Terrain, name) {}
 
-    CStatus LoadPalette() override;
+    std::vector<SPalettePicture> PalettePictures() override;
     int GetItemCount() const override { return Terrain::Count; }
     QSize GetItemSize() const override;
     void DrawItem(QPainter& painter, const QRect& cell, int item) const override;
