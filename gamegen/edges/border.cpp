@@ -1,12 +1,15 @@
 #include "edges/border.h"
 
+#include <array>
+#include <span>
+
 namespace {
 
 constexpr uint32_t Family = 21;
 constexpr double Reach = 36;
 
 // How strongly the hexes at these steps claim a point. A claim dies out just short of the next ring's corners.
-double Claim(const std::vector<QPointF>& steps, QPointF point) {
+double Claim(std::span<const QPointF> steps, QPointF point) {
     constexpr double radius = 290, toRegular = 1.155;
     double sum = 1e-9;
     for (const QPointF step : steps) {
@@ -18,10 +21,17 @@ double Claim(const std::vector<QPointF>& steps, QPointF point) {
     return sum;
 }
 
+double FromNearest(std::span<const QPointF> steps, QPointF point) {
+    double distance = HexSize;
+    for (const QPointF step : steps)
+        distance = std::min(distance, -HexDepth(point - step));
+    return distance;
+}
+
 } // namespace
 
 CBorder::CBorder(int32_t sides, uint32_t variant)
-    : m_Others{QPointF()}, m_Bays(4, Family, variant), m_Coves(9, Family, variant), m_Tufts(19, Family, variant),
+    : m_Bays(4, Family, variant), m_Coves(9, Family, variant), m_Tufts(19, Family, variant),
       m_Specks(41, Family, variant) {
     for (const EHexDirection side : g_HexDirections)
         (sides & side ? m_Bordering : m_Others).push_back(StepTo(side));
@@ -29,7 +39,8 @@ CBorder::CBorder(int32_t sides, uint32_t variant)
 
 double CBorder::FromRoundedOutline(QPointF point) const {
     constexpr double pixelsPerUnit = 33;
-    return pixelsPerUnit * std::log(Claim(m_Others, point) / Claim(m_Bordering, point));
+    constexpr std::array itself{QPointF()};
+    return pixelsPerUnit * std::log((Claim(itself, point) + Claim(m_Others, point)) / Claim(m_Bordering, point));
 }
 
 double CBorder::Beyond(QPointF point) const {
@@ -41,8 +52,9 @@ double CBorder::Beyond(QPointF point) const {
 }
 
 double CBorder::FromNeighbours(QPointF point) const {
-    double distance = HexSize;
-    for (const QPointF step : m_Bordering)
-        distance = std::min(distance, -HexDepth(point - step));
-    return distance;
+    return FromNearest(m_Bordering, point);
+}
+
+double CBorder::FromOthers(QPointF point) const {
+    return FromNearest(m_Others, point);
 }

@@ -15,6 +15,8 @@ public:
     double Beyond(QPointF point) const;
     // Pixels to the nearest of the bordering hexes; negative inside one.
     double FromNeighbours(QPointF point) const;
+    // The same for the other neighbours.
+    double FromOthers(QPointF point) const;
     // Fine noise with which to fray the line, from about -1 to 1.
     double Fray(QPointF point) const { return 0.7 * m_Tufts(point) + 0.5 * m_Specks(point); }
     double Drift(QPointF point) const { return m_Coves(point); }
@@ -23,6 +25,6 @@ private:
     double FromRoundedOutline(QPointF point) const;
 
     std::vector<QPointF> m_Bordering; // steps to the hexes of the other ground
-    std::vector<QPointF> m_Others;
+    std::vector<QPointF> m_Others;    // and to the remaining neighbours
     CNoise m_Bays, m_Coves, m_Tufts, m_Specks;
 };

@@ -44,12 +44,14 @@ QColor Coast(const Shader& ground, const QColor& beach, const CBorder& border, Q
         return ground(point);
     const double drift = border.Drift(point), fray = beyond < 34 ? border.Fray(point) : 0;
     const double offshore = beyond - 7 + 1.5 * fray;
+    // Along the other sides may lie the land of another coast, on which surf would be a pale patch.
+    const QColor surf = Faded(Surf(offshore, drift, fray), Ramp(0, 56, border.FromOthers(point)));
     if (offshore > 1)
-        return Surf(offshore, drift, fray);
+        return surf;
     const QColor sand = Mix(beach, Lit(beach, -0.24), Ramp(-8, 0, offshore));
     const double inland = Ramp(-5, -11, beyond + 7 * fray + 5 * drift);
     const QColor land = Mix(sand, ground(point), std::max(inland, Ramp(5, 0, border.FromNeighbours(point))));
-    return Over(Surf(offshore, drift, fray), Faded(land, Cover(offshore)));
+    return Over(surf, Faded(land, Cover(offshore)));
 }
 
 QColor Dock(const CBorder& border, QPointF point) {
