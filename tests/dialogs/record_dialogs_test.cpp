@@ -125,6 +125,25 @@ TEST_F(RecordDialogs, EveryAction) {
         EditAction);
 }
 
+TEST_F(RecordDialogs, AHexActionKeepsWhatItsPageDoesNotShow) {
+    SScnHexAction action;
+    action.Zone = AroundHex, action.HexX = 5, action.HexRadius = 2;
+    action.SetTerrain = action.SetFlag = 1, action.Terrain = 7, action.Flag = 99;
+    action.Tiles.assign(40, 3), action.Features.assign(13, 4);
+    action.TileMask = UINT32_MAX, action.FeatureMask = 0x1FFF;
+    action.SpecialMask = action.SpecialValues = 0x003;
+
+    SScnHexAction expected = action;
+    expected.Zone = 31, expected.SetTerrain = 0, expected.Tiles[0] = -1, expected.TileMask &= ~1U;
+    expected.SpecialMask = expected.SpecialValues = 0x002;
+    WillUsePage(m_User, [](const CPageUser& page) {
+        page.Enter({{"TypeZone", true}, {"HexX", 6}, {"Terrain", QString()}, {"Tile0", Blank}, {"Neutral", Blank}});
+        page.Pick("Zone", "Zone 32");
+        page.Confirm();
+    });
+    EXPECT_TRUE(EditAction(action) && action == expected);
+}
+
 TEST_F(RecordDialogs, TheUnitFilterIsOfferedOnlyForCountsOfUnits) {
     SScnMapCondition condition;
     WillUsePage(m_User, [](const CPageUser& page) {

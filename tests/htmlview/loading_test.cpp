@@ -81,6 +81,7 @@ TEST_F(PageLoading, NothingButLocalFilesIsRead) {
 TEST_F(PageLoading, HostilePagesNeitherCrashNorHang) {
     const auto times = [](const char* text, int count) { return QString(text).repeated(count); };
     for (const QString& html : {
+             QString(" "),
              times("<div>", 200000),
              QString("<table><math><mi><![CDATA[x]]>x</td>"),
              times("<table><tr><td>a b ", 5000),
@@ -88,6 +89,7 @@ TEST_F(PageLoading, HostilePagesNeitherCrashNorHang) {
              times("<p>Some <b>text</b></p>", 2000),
              "<style>" + times("div ", 30) + "p, a " + times("div ", 30) + "{color:red}</style>" + times("<div>", 60),
              "<style>" + times("@media all{", 20000) + "</style>",
+             QString("<link rel=stylesheet href=none.css><style>@import; @import 'none.css'; p { color: /* "),
              QString("<img src=none.png><p style='background-image:url(none.png); font-size:1e9em; width:-5px;"
                      "margin:99999999999px; flex:nan; color:rgba(,,,nan)'><table><td colspan=2000000000>"),
          }) {
