@@ -10,3 +10,25 @@ struct SCombatUnit {
     int32_t Experience = 0;
     int32_t Morale = 100;
 };
+
+struct SCombatLosses {
+    int32_t Models = 0;
+    int32_t HitPoints = 0;
+};
+
+// Without experience, and with a morale that neither helps nor hinders.
+SCombatUnit AtFullStrength(const SUnitType& type);
+
+// Strikes the front model. Damage beyond the points that it has left is lost.
+void TakeHit(SCombatUnit& unit, int32_t damage);
+
+SCombatLosses LossesBetween(const SCombatUnit& before, const SCombatUnit& after);
+
+int32_t ExperienceLevel(const SCombatUnit& unit);
+
+struct SMoraleModifiers {
+    int32_t Initiative = 0;
+    int32_t Accuracy = 0;
+};
+
+SMoraleModifiers MoraleModifiers(const SCombatUnit& unit);
