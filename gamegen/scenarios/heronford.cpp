@@ -174,7 +174,7 @@ void WriteOutcomes(CDraft& draft) {
          .Winner = Towns,
          .Trigger = {Turns(draft.Header.Turns), Count(Counted::AlliedFlags, InZone(Ford), Comparison::MoreThan, 0),
                      Count(Counted::AlliedFlags, InZone(Harbour), Comparison::MoreThan, 0)}},
-        {.Name = "An uneasy winter", .Winner = NoWinner, .Trigger = {Turns(draft.Header.Turns)}},
+        {.Name = "An uneasy winter", .Winner = Hearths, .Trigger = {Turns(draft.Header.Turns)}},
     };
 }
 

@@ -27,7 +27,7 @@ constexpr auto EngineRules = R"(
     fieldset { padding: 6px }
     table { gap: 6px 8px }
     label, span, td, th { vertical-align: middle }
-    label { white-space: nowrap }
+    label, option { white-space: nowrap }
     input, select, textarea, button, widget { color: initial; text-align: left }
     input[type=checkbox], input[type=radio] { color: inherit }
 )";

@@ -95,7 +95,7 @@ private:
             widths.push_back(cell->Style->Width.Size);
         widths.resize(std::max<size_t>(widths.size(), 1));
         Control()->SetColumns(widths, TextsOf(titles));
-        Control()->setWordWrap(Style().Wraps && m_Options.Count() > 0 && m_Options[0].Tag == u"tr");
+        Control()->setWordWrap(m_Options.Count() > 0 && m_Options[0].Style->Wraps);
     }
 
     int Selected() const {

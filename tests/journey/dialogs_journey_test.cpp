@@ -1,0 +1,65 @@
+#include "tests/journey/journey.h"
+
+namespace {
+
+void PressIn(const CEditorDriver& editor, const QString& title, const QString& keys) {
+    editor.WaitForWindow(title);
+    editor.Press(keys);
+}
+
+QString Tabs(int count) {
+    return QString("Tab ").repeated(count);
+}
+
+// For a dialog whose first field has the focus, and whose OK button follows its last.
+void FillInAndConfirm(const CEditorDriver& editor, const QString& title, const QStringList& texts) {
+    editor.WaitForWindow(title);
+    editor.Type(texts.join('\t'));
+    editor.Press("Tab space");
+}
+
+TEST_F(Journey, AddsAScriptThroughItsNestedWindows) {
+    const QString map = StartOnGrass();
+    m_Editor.Menu('e', 'p');
+    PressIn(m_Editor, "Scenario Parameters", "shift+Tab Right Right Right Tab space"); // Scripts, Add
+    PressIn(m_Editor, "Script", "space");                                              // edit the trigger
+    PressIn(m_Editor, "Trigger", Tabs(2) + "space");                                   // Tag
+    FillInAndConfirm(m_Editor, "Tag Condition", {"ford_taken"});
+    PressIn(m_Editor, "Trigger", Tabs(2) + "space");               // OK
+    PressIn(m_Editor, "Script", "Tab Down " + Tabs(10) + "space"); // Instantly, Prestige
+    FillInAndConfirm(m_Editor, "Prestige Action", {"70", "30"});
+    PressIn(m_Editor, "Script", Tabs(7) + "space");              // OK
+    PressIn(m_Editor, "Scenario Parameters", Tabs(5) + "space"); // OK
+
+    SScnTagCondition condition;
+    condition.Tag = "ford_taken";
+    SScnPointsAction action;
+    action.Axis = 70, action.Allied = 30;
+    const std::vector<SScnScript> expected = {{.Trigger = {condition}, .Actions = {action}, .RunAt = 1}};
+    EXPECT_TRUE(SaveAndExit(map).Scripts == expected);
+}
+
+TEST_F(Journey, EditsAUnitAndGivesItAHero) {
+    const QString map = StartOnGrass();
+    m_Editor.Press("ctrl+5");
+    m_Editor.ClickHex({2, 1});
+    m_Editor.WaitForFrame(map + " *");
+    m_Editor.Press("ctrl+s");
+    m_Editor.WaitForFrame(map); // so that it is the screen that marks the map as modified again
+    m_Editor.ShiftClickHex({2, 1});
+    m_Editor.WaitForWindow("Unit Parameters");
+    m_Editor.Type("Ford Watch");
+    m_Editor.Press(Tabs(11) + "space"); // Edit heroes
+    m_Editor.WaitForWindow("Heroes");
+    m_Editor.Type("Maud Ferrier\tmaud.png\t2");
+    m_Editor.Press("shift+Tab shift+Tab shift+Tab shift+Tab space");     // OK
+    PressIn(m_Editor, "Unit Parameters", "Tab 7 " + Tabs(10) + "space"); // Strength, OK
+
+    const TClonePtr<SScnUnit> unit = SaveAndExit(map).GetHex({2, 1}).Units[0];
+    ASSERT_TRUE(unit);
+    EXPECT_EQ(unit->Name, "Ford Watch");
+    EXPECT_EQ(unit->Strength, 7);
+    EXPECT_TRUE(unit->Heroes == (SScnHeroList{{"Maud Ferrier", "maud.png", 2}}));
+}
+
+} // namespace
