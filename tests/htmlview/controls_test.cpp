@@ -118,6 +118,18 @@ TEST_F(PageControls, ATableOfOptionsIsAListWithColumns) {
     EXPECT_THAT(Events, ElementsAre("5 list first"));
 }
 
+TEST_F(PageControls, OptionsWrapOnlyWhenAskedTo) {
+    const QString option = "<option>" + QString("word ").repeated(60) + "</option>";
+    Load("<style>#wraps option { white-space: normal }</style><widget id=plain>" + option +
+         "</widget><widget id=wraps>" + option + "</widget>");
+    Show();
+    const auto height = [&](const char* id) {
+        auto* list = Control<QTreeWidget>(id);
+        return list->visualItemRect(list->topLevelItem(0)).height();
+    };
+    EXPECT_LT(height("plain"), height("wraps"));
+}
+
 TEST_F(PageControls, TabsCollapseOnePanelAndThenExpandTheNext) {
     Load("<div id=bar><div id=t1 panel=p1>One</div><div id=t2 panel=p2>Two</div></div>"
          "<div id=p1>1</div><div id=p2><input id=field value=kept></div>");

@@ -43,6 +43,7 @@ TEST_F(Journey, EditsAUnitAndGivesItAHero) {
     const QString map = StartOnGrass();
     m_Editor.Press("ctrl+5");
     m_Editor.ClickHex({2, 1});
+    m_Editor.ClickHex({4, 2}); // or the next click on the first unit would be a double click
     m_Editor.WaitForFrame(map + " *");
     m_Editor.Press("ctrl+s");
     m_Editor.WaitForFrame(map); // so that it is the screen that marks the map as modified again
