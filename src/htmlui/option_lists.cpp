@@ -41,7 +41,9 @@ QString NameRows(const Table& table) {
 
 void FillOptions(const CElement& element, EBlankRow blank, const QString& rows, int32_t blankValue) {
     const QString start = blank == EBlankRow::With ? Format(R"(<option value="%d">&nbsp;</option>)", blankValue) : " ";
-    UpdateInnerHtml(element.Tag() == "widget" ? element : element.SelectFirst(":root>popup"), start + rows);
+    const CElement popup = element.SelectFirst(":root>popup");
+    const bool isList = element.Tag() == "widget" || (element.Tag() == "select" && !popup);
+    UpdateInnerHtml(isList ? element : popup, start + rows);
 }
 
 void FillSideOptions(const CElement& element, EBlankRow blank) {

@@ -29,6 +29,7 @@ enum class ELayerNotice {
     Deactivated = 3,
     MapResized = 4,
     UnitsRemoved = 5,
+    UnitTypesChanged = 6,
 };
 
 // Whether hex positions from before the notice have lost their meaning.

@@ -14,6 +14,7 @@
 #include "platform/user_prompts.h"
 #include "shell/map_size.h"
 #include "tools/efxeditor/efx_editor.h"
+#include "tools/uniteditor/unit_editor.h"
 
 namespace {
 
@@ -66,6 +67,13 @@ void OnEditMapStrings(CMapView& view, CSideBar& sideBar) {
     sideBar.SetLayer();
     if (dialog.Changed)
         ShowChange(view);
+}
+
+// Cancel, too, leaves changes in the tables.
+void OnUnitEditor(CMapView& view) {
+    CUnitEditor().DoModal();
+    g_EditLayers.NotifyAll(ELayerNotice::UnitTypesChanged);
+    view.Invalidate();
 }
 
 void OnEfxEditor() {

@@ -89,6 +89,7 @@ void CMainWindow::BindEditCommands() {
     m_Commands.Handle(ECommand::ScenarioParams, [this] { OnScenarioParams(View()); });
     m_Commands.Handle(ECommand::CropMap, [this] { OnCropMap(View()); });
     m_Commands.Handle(ECommand::MapStrings, [this] { OnEditMapStrings(View(), SideBar()); });
+    m_Commands.Handle(ECommand::UnitEditor, [this] { OnUnitEditor(View()); });
     m_Commands.Handle(ECommand::EfxEditor, OnEfxEditor);
     m_Commands.Handle(ECommand::ContentPackageId, [this] { OnContentPackageId(View()); });
     m_Commands.Handle(ECommand::RemoveAllTiles, [this] { OnRemoveAllTiles(View()); });

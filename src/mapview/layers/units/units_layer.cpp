@@ -94,7 +94,7 @@ EEditResult CUnitsEditLayer::ApplySecondary(SHexCoord hex) {
 void CUnitsEditLayer::Notify(ELayerNotice notice) {
     if (MapWasRebuilt(notice) || notice == ELayerNotice::UnitsRemoved)
         g_SelectedUnitHex = NoHex;
-    if (notice == ELayerNotice::DocumentReplaced)
+    if (notice == ELayerNotice::DocumentReplaced || notice == ELayerNotice::UnitTypesChanged)
         RefreshPalette();
 }
 
