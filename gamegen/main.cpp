@@ -14,6 +14,8 @@
 #include "platform/large_buffer.h"
 #include "units/units.h"
 
+#include <QCoreApplication>
+
 #include <iostream>
 
 namespace {
@@ -58,6 +60,8 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     PreferLargePagesForHeap();
+    // Without it Qt takes the first thread that makes an object, perhaps a short-lived worker, for the main one.
+    const QCoreApplication application(argc, argv);
     try {
         MakeIcons(QString::fromLocal8Bit(argv[2]));
         MakeGraphics(QString::fromLocal8Bit(argv[1]) + "/Graphics", QString::fromLocal8Bit(argv[3]));
