@@ -14,3 +14,10 @@ if(CINDERVALE_SANITIZE)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
 endif()
+
+if(CINDERVALE_FUZZ)
+    # Every room is instrumented for coverage; only the fuzzers themselves link libFuzzer's main.
+    set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
+    add_compile_options(-fsanitize=fuzzer-no-link ${sanitizers} -O1 -g1 -fno-omit-frame-pointer)
+    add_link_options(${sanitizers})
+endif()
