@@ -87,8 +87,8 @@ public:
     static constexpr const char* FileName = "unittypes.kxdat";
 
     // Both log a failure and leave the table and the file as they were. Load appends a placeholder to `weapons` for
-    // each weapon ID that it lacks. Save refuses when a record's weapon could not be found again in `weapons` by the
-    // ID that the file gives it.
+    // each weapon ID that it lacks. Save refuses when the file would name a record's weapon by an empty ID, or by one
+    // that finds another weapon of `weapons` when it is read again.
     CStatus Load(const QString& path, CWeaponTable& weapons = g_Weapons);
     CStatus Save(const CWeaponTable& weapons = g_Weapons) const;
 };
