@@ -5,12 +5,24 @@
 #include "platform/code_page.h"
 #include "platform/safe_replace.h"
 
-void SRecordRow::operator()(const char* heading, QString text) {
-    // The format has no escapes, and these would start a new column or row.
+namespace {
+
+// The format has no escapes, and these would start a new column or row.
+QString WithoutSeparators(QString text) {
     for (const char* separator : {"\r\n", "\r", "\n", "\t"})
         text.replace(separator, " ");
+    return text;
+}
+
+} // namespace
+
+QString ReadBackAs(const QString& text) {
+    return CleanField(WithoutSeparators(text));
+}
+
+void SRecordRow::operator()(const char* heading, const QString& text) {
     Headings += heading;
-    Fields += text;
+    Fields += WithoutSeparators(text);
 }
 
 CRecordFileWriter::CRecordFileWriter(const QString& title, const SRecordRow& anyRow)
@@ -18,12 +30,17 @@ CRecordFileWriter::CRecordFileWriter(const QString& title, const SRecordRow& any
 
 void CRecordFileWriter::AddRecord(const SRecordRow& row, const QString& name) {
     ++m_RecordCount;
+    m_RecordName = name;
     m_Text += row.Fields.join('\t') + "\r\n";
 
     const QString& id = row.Fields.front();
-    if (m_Refusal.isEmpty() && (id.startsWith('#') || CleanField(id).isEmpty()))
-        m_Refusal = Format("Record %d (\"%s\") has the ID \"%s\". An ID must not be empty or begin with \"#\".",
-                           m_RecordCount, name, id);
+    if (id.startsWith('#') || CleanField(id).isEmpty())
+        Refuse(Format("has the ID \"%s\". An ID must not be empty or begin with \"#\".", id));
+}
+
+void CRecordFileWriter::Refuse(const QString& problem) {
+    if (m_Refusal.isEmpty())
+        m_Refusal = Format("Record %d (\"%s\") %s", m_RecordCount, m_RecordName, problem);
 }
 
 void CRecordFileWriter::AddEmptyComments(int count) {

@@ -18,9 +18,12 @@ private:
     int m_Column = 0;
 };
 
+// What a text written to a record file is when the file is read again.
+QString ReadBackAs(const QString& text);
+
 // One record as the texts of its row, with the headings of their columns.
 struct SRecordRow {
-    void operator()(const char* heading, QString text);
+    void operator()(const char* heading, const QString& text);
     void operator()(const char* heading, int32_t number) { (*this)(heading, QString::number(number)); }
 
     QStringList Headings;
@@ -36,11 +39,16 @@ public:
     void AddRecord(const SRecordRow& row, const QString& name);
     void AddEmptyComments(int count);
 
+    // Keeps the file from being written, because of the record added last. The problem completes a sentence that
+    // names the record.
+    void Refuse(const QString& problem);
+
     // Replaces the file of that name in the Data folder. Refuses if a record would vanish on reading. Logs a failure.
     CStatus Save(const QString& fileName) const;
 
 private:
     QString m_Text;
     int m_RecordCount = 0;
-    QString m_Refusal;
+    QString m_RecordName;
+    QString m_Refusal; // the first
 };

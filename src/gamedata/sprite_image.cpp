@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <limits>
 #include <span>
 
 namespace {
@@ -56,8 +57,9 @@ QRgb BlockAverage(const QImage& sheet, const QRect& block) {
             alpha += qAlpha(pixel);
         }
     }
-    const int area = block.width() * block.height();
-    return qRgba(red / area, green / area, blue / area, alpha / area);
+    const int64_t area = int64_t{block.width()} * block.height();
+    return qRgba(static_cast<int>(red / area), static_cast<int>(green / area), static_cast<int>(blue / area),
+                 static_cast<int>(alpha / area));
 }
 
 QImage Reduce(const QImage& sheet, int divisor) {
@@ -117,15 +119,21 @@ int CSpriteImage::FrameCount() const {
     const QSize frame = FrameSize();
     if (frame.isEmpty())
         return 0;
-    return static_cast<int>(int64_t{sheet.width()} * sheet.height() / frame.width() / frame.height());
+    const int64_t count = int64_t{sheet.width()} * sheet.height() / frame.width() / frame.height();
+    return static_cast<int>(std::min<int64_t>(count, std::numeric_limits<int>::max()));
 }
 
 QRect CSpriteImage::FrameRect(int frame) const {
+    const QSize sheet = SheetSize();
     const QSize size = FrameSize();
-    if (size.isEmpty())
+    if (size.isEmpty() || frame < 0)
         return {};
-    const int framesPerRow = std::max(SheetSize().width() / size.width(), 1);
-    return {QPoint(frame % framesPerRow * size.width(), frame / framesPerRow * size.height()), size};
+    const int framesPerRow = std::max(sheet.width() / size.width(), 1);
+    // A frame number from a file may lie far beyond the sheet, where its position would not fit in an int.
+    const int64_t top = int64_t{frame / framesPerRow} * size.height();
+    if (top >= sheet.height())
+        return {};
+    return {QPoint(frame % framesPerRow * size.width(), static_cast<int>(top)), size};
 }
 
 const QImage& CSpriteImage::ReducedSheet(int divisor) const {

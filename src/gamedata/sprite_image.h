@@ -30,7 +30,7 @@ public:
     QSize FrameSize() const;
     int FrameCount() const;
 
-    // Frames lie in rows, from left to right.
+    // Frames lie in rows, from left to right. Empty for a frame that lies beyond the sheet.
     QRect FrameRect(int frame) const;
 
     // The sheet with each block of `divisor` by `divisor` pixels averaged; built once for each divisor.

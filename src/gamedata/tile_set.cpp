@@ -113,8 +113,13 @@ private:
     QPoint TileOffset(const CSpriteImage& image) const {
         if (!m_Reader.GetField(2).isEmpty() && !m_Reader.GetField(3).isEmpty())
             return {Pixels(2), Pixels(3)};
-        const QSize spare = m_TileSet.HexSize() - image.SheetSize();
-        return {spare.width() / 2, spare.height() / 2};
+        const QSize picture = image.SheetSize();
+        return {Centred(m_TileSet.HexWidth, picture.width()), Centred(m_TileSet.HexHeight, picture.height())};
+    }
+
+    // A picture's header may claim any size.
+    static int32_t Centred(int32_t box, int32_t picture) {
+        return static_cast<int32_t>(std::clamp<int64_t>((int64_t{box} - picture) / 2, -MaxPixels, MaxPixels));
     }
 
     void AddOverlaysAndPlates() {

@@ -4,6 +4,8 @@
 #include "gamedata/record_file.h"
 #include "gamedata/word_bits.h"
 
+#include <QHash>
+
 namespace {
 
 constexpr const char* TraitWords[] = {
@@ -76,6 +78,31 @@ SRecordRow ToRow(const SUnitType& type) {
     return row;
 }
 
+// The weapons that a unit types file can name: by its ID, the first weapon of the table that has it.
+class CWeaponNames {
+public:
+    explicit CWeaponNames(const CWeaponTable& weapons) {
+        for (const SWeaponType* weapon : weapons)
+            if (const QString id = ReadBackAs(weapon->ID); !m_FirstById.contains(id))
+                m_FirstById.insert(id, weapon);
+    }
+
+    // Why a file that names the weapon of a slot would give another one, or nothing when it would not.
+    QString Problem(const SWeaponType& weapon, int slot) const {
+        const QString id = ReadBackAs(weapon.ID);
+        if (id.isEmpty())
+            return Format("has a weapon without an ID in slot %d, and the file could not name it.", slot + 1);
+        if (const SWeaponType* first = m_FirstById.value(id); first && first != &weapon)
+            return Format("has a weapon in slot %d whose ID \"%s\" another weapon has too, and the file would name "
+                          "that one.",
+                          slot + 1, id);
+        return {};
+    }
+
+private:
+    QHash<QString, const SWeaponType*> m_FirstById;
+};
+
 // Empty comments group the file for the eye: two between factions, one between classes.
 int SeparatorLength(const SUnitType& previous, const SUnitType& next) {
     if (previous.Faction != next.Faction)
@@ -98,13 +125,18 @@ CStatus CUnitTypeTable::Load(const QString& path, CWeaponTable& weapons) {
     return CStatus::Success();
 }
 
-CStatus CUnitTypeTable::Save() const {
+CStatus CUnitTypeTable::Save(const CWeaponTable& weapons) const {
     CRecordFileWriter file("Unit types", ToRow({}));
+    const CWeaponNames weaponNames(weapons);
     const SUnitType* previous = nullptr;
     for (const SUnitType* type : *this) {
         if (previous)
             file.AddEmptyComments(SeparatorLength(*previous, *type));
         file.AddRecord(ToRow(*type), type->ShortName);
+        for (int slot = 0; slot < WeaponSlotCount; ++slot)
+            if (const SWeaponType* weapon = type->Weapons[slot])
+                if (const QString problem = weaponNames.Problem(*weapon, slot); !problem.isEmpty())
+                    file.Refuse(problem);
         previous = type;
     }
     return file.Save(FileName);

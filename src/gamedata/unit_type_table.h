@@ -87,9 +87,10 @@ public:
     static constexpr const char* FileName = "unittypes.kxdat";
 
     // Both log a failure and leave the table and the file as they were. Load appends a placeholder to `weapons` for
-    // each weapon ID that it lacks.
+    // each weapon ID that it lacks. Save refuses when the file would name a record's weapon by an empty ID, or by one
+    // that finds another weapon of `weapons` when it is read again.
     CStatus Load(const QString& path, CWeaponTable& weapons = g_Weapons);
-    CStatus Save() const;
+    CStatus Save(const CWeaponTable& weapons = g_Weapons) const;
 };
 
 inline CUnitTypeTable g_UnitTypes;

@@ -46,8 +46,13 @@ QString FollowLinks(const QString& path) {
     return info.exists() ? info.canonicalFilePath() : info.symLinkTarget();
 }
 
+// A save that was cut short may have left its drafts behind.
 QString UnusedNameBeside(const QString& path) {
-    return Format("%s/.cindervale-%08x.tmp", QFileInfo(path).path(), QRandomGenerator::global()->generate());
+    QString name;
+    do
+        name = Format("%s/.cindervale-%08x.tmp", QFileInfo(path).path(), QRandomGenerator::global()->generate());
+    while (QFileInfo::exists(name));
+    return name;
 }
 
 // One file on its way from its old to its new content.

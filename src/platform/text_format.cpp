@@ -50,7 +50,11 @@ std::optional<SPlaceholder> ParsePlaceholder(QStringView text) {
 // The C format is put together here from checked pieces, so it always matches the number's type.
 template <class Number>
 QString PrintNumber(const SPlaceholder& placeholder, const char* typePrefix, Number number) {
-    QByteArray format = "%" + placeholder.Flags.toLatin1() + "*";
+    QByteArray flags = placeholder.Flags.toLatin1();
+    // C leaves the alternative form of a decimal number undefined.
+    if (placeholder.IsOneOf(u"diu"))
+        flags.replace('#', "");
+    QByteArray format = "%" + flags + "*";
     if (placeholder.Precision >= 0)
         format += "." + QByteArray::number(placeholder.Precision);
     format += typePrefix;

@@ -34,3 +34,22 @@ TEST_F(DataPaths, ForgivesCaseAndBackslashesButPrefersTheExactName) {
     EXPECT_TRUE(QFileInfo(ResolveDataPath(EDataFolder::Graphics, "tiles")).isDir());
     EXPECT_EQ(ResolveDataPath(EDataFolder::Graphics, "absent/ash.png"), "");
 }
+
+TEST_F(DataPaths, TheWorkingFolderIsTakenOnceAndARelativeGameFolderFollowsTheCurrentOne) {
+    const QString working = QDir::currentPath();
+    ResolveDataPath(EDataFolder::Data, "any");
+    const QString beside = WriteFile("beside/Data/a.txt", "");
+    WriteFile("moved/Data/a.txt", "");
+    ASSERT_TRUE(QDir::setCurrent(PathOf("moved")));
+    g_GameFolder = ".";
+    const QString found = ResolveDataPath(EDataFolder::Data, "a.txt");
+    g_GameFolder = PathOf("beside");
+    const QString foundInGame = ResolveDataPath(EDataFolder::Data, "a.txt");
+    ASSERT_TRUE(QDir::setCurrent(working));
+    EXPECT_EQ(found, "./Data/a.txt");
+    EXPECT_EQ(foundInGame, beside);
+    g_GameFolder = PathOf("absent");
+    ASSERT_TRUE(QDir::setCurrent(PathOf("moved")));
+    EXPECT_EQ(ResolveDataPath(EDataFolder::Data, "a.txt"), "");
+    ASSERT_TRUE(QDir::setCurrent(working));
+}

@@ -16,9 +16,10 @@ TEST(ArrayStream, GrowsInWholeStepsOfZeros) {
 
 TEST(ArrayStream, SeeksAndReadsStayInside) {
     using enum ESeekOrigin;
-    const std::tuple<int, ESeekOrigin, QByteArray> cases[] = {
-        {1, Current, "def"}, {INT32_MIN, Current, "abcdef"}, {INT32_MAX, Current, ""}, {-2, End, "ef"},
-        {1, Start, "bcdef"}, {5, ESeekOrigin{7}, "f"},
+    const std::tuple<int64_t, ESeekOrigin, QByteArray> cases[] = {
+        {1, Current, "def"},  {INT32_MIN, Current, "abcdef"}, {INT32_MAX, Current, ""},
+        {INT64_MAX, End, ""}, {INT64_MIN, Current, "abcdef"}, {-2, End, "ef"},
+        {1, Start, "bcdef"},  {5, ESeekOrigin{7}, "f"},
     };
     for (const auto& [offset, origin, rest] : cases) {
         CRvArrayStream stream("abcdef");

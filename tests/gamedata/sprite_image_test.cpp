@@ -94,3 +94,30 @@ TEST_F(SpriteImage, AFailedLoadLeavesNothingToDraw) {
         EXPECT_THAT(DrawnRow(0, /*divisor=*/2), Each(0U));
     }
 }
+
+TEST_F(SpriteImage, ADamagedPictureGivesASpriteThatIsSafeToUse) {
+    const QByteArray png = ReadBytes(WriteSheet(40, 30, {White, 0x80102030}));
+    QByteArray bmpClaimingTooMuch =
+        "BM" + QByteArray(12, '\0') + QByteArray::fromHex("28000000ffffff7fffffff7f01002000");
+    bmpClaimingTooMuch += QByteArray(40, '\0');
+    std::vector<QByteArray> pictures = {bmpClaimingTooMuch, png.left(8) + QByteArray(100, '\xFF')};
+    for (int part = 1; part < 10; ++part)
+        pictures.push_back(png.left(png.size() * part / 10));
+    for (const QByteArray& picture : pictures) {
+        const QString path = WriteFile("damaged.png", picture);
+        for (const bool now : {true, false}) {
+            if (now)
+                EXPECT_EQ(m_Sprite.Load(path, 7, 9), !m_Sprite.Sheet().isNull());
+            else
+                m_Sprite.LoadOnFirstUse(path, {7, 9});
+            const QRect frame = m_Sprite.FrameRect(std::numeric_limits<int>::max());
+            EXPECT_TRUE(frame.isEmpty() || QRect(QPoint(), m_Sprite.SheetSize()).intersects(frame));
+            EXPECT_GE(m_Sprite.FrameCount(), 0);
+            for (const int divisor : {1, 2, 3})
+                DrawnRow(1, divisor);
+            if (m_Sprite.Sheet().isNull()) {
+                EXPECT_THAT(DrawnRow(0), Each(0U));
+            }
+        }
+    }
+}

@@ -73,3 +73,28 @@ TEST_F(UnitTypeTable, SavesTheseBytesOrNone) {
     EXPECT_TRUE(g_UnitTypes.Save().Reason().contains("Record 5"));
     EXPECT_EQ(ReadBytes(path), expected);
 }
+
+TEST_F(UnitTypeTable, RefusesToSaveAWeaponThatTheFileCouldNotNameAgain) {
+    const QString path = WriteFile("Data/unittypes.kxdat", "old");
+    const SWeaponType& first = g_Weapons.Append({.ID = "gun"});
+    const SWeaponType& twin = g_Weapons.Append({.ID = " gun\t"});
+    const SWeaponType& nameless = g_Weapons.Append({.ShortName = "Nameless"});
+    const SWeaponType lost{.ID = "lost"};
+    SUnitType& type = g_UnitTypes.Append({.ID = "a", .ShortName = "Scout"});
+    const std::pair<const SWeaponType*, const char*> cases[] = {{&twin, "in slot 2 whose ID \"gun\" another"},
+                                                                {&nameless, "without an ID in slot 2"},
+                                                                {&first, nullptr},
+                                                                {&lost, nullptr}};
+    for (const auto& [weapon, problem] : cases) {
+        type.Weapons[1] = weapon;
+        const CStatus status = g_UnitTypes.Save();
+        if (problem) {
+            EXPECT_TRUE(status.Reason().contains("Record 1 (\"Scout\") has a weapon "))
+                << status.Reason().toStdString();
+            EXPECT_TRUE(status.Reason().contains(problem)) << status.Reason().toStdString();
+            EXPECT_EQ(ReadBytes(path), "old");
+        } else {
+            EXPECT_TRUE(Succeeded(status));
+        }
+    }
+}

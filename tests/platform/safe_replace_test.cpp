@@ -8,6 +8,8 @@
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 using testing::ElementsAre;
@@ -67,6 +69,31 @@ TEST_F(SafeReplace, AWriteThatStopsHalfwayKeepsTheOldFile) {
     EXPECT_FALSE(status);
     EXPECT_EQ(ReadBytes(m_Old), "the old content");
     EXPECT_THAT(Entries(), ElementsAre("old"));
+}
+
+TEST_F(SafeReplace, AProcessKilledWhileWritingLeavesTheOldFiles) {
+    const QString other = WriteFile("other", "the other old content");
+    for (const int killedIn : {0, 1}) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const auto produce = [killedIn](int file) {
+                return [killedIn, file](const ByteSink& sink) {
+                    sink(QByteArray(100000, 'x'));
+                    if (file == killedIn)
+                        raise(SIGKILL);
+                };
+            };
+            // The children draw the same names for their drafts, so the second finds those of the first.
+            (void)ReplaceFiles({{m_Old, produce(0)}, {other, produce(1)}});
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status));
+        EXPECT_EQ(ReadBytes(m_Old), "the old content");
+        EXPECT_EQ(ReadBytes(other), "the other old content");
+    }
 }
 
 TEST_F(SafeReplace, WritesThroughLinksAndKeepsPermissions) {
