@@ -31,11 +31,20 @@ bool SyncToDisk(const QFile& file) {
 #endif
 }
 
+// A disk that fills up first takes part of a write without an error; writing on gives the reason.
+bool Write(QFile& file, QByteArrayView bytes) {
+    while (!bytes.isEmpty()) {
+        const qint64 count = file.write(bytes.data(), bytes.size());
+        if (count <= 0)
+            return false;
+        bytes = bytes.sliced(count);
+    }
+    return true;
+}
+
 bool WriteAll(QFile& file, const SFileContent::Producer& produce) {
     bool written = true;
-    produce([&](QByteArrayView bytes) {
-        written = written && (bytes.isEmpty() || file.write(bytes.data(), bytes.size()) == bytes.size());
-    });
+    produce([&](QByteArrayView bytes) { written = written && Write(file, bytes); });
     return written;
 }
 
