@@ -51,30 +51,30 @@ void AppendCell(const SCombatUnit& attacker, const SCombatUnit& defender, const 
     table += cell.data();
 }
 
-CStatus AppendRows(const UnitList& attackers, const UnitList& defenders, CCombatSim& sim, QByteArray& table) {
+SCombatStatus AppendRows(const UnitList& attackers, const UnitList& defenders, CCombatSim& sim, QByteArray& table) {
     int64_t shots = 0;
     for (const SCombatUnit& attacker : attackers) {
         table += "<tr>" + Heading(attacker);
         for (const SCombatUnit& defender : defenders) {
-            if (CStatus status = sim.ResolveEngagement(attacker, defender, CCombatSim::Prediction); !status)
+            if (SCombatStatus status = sim.ResolveEngagement(attacker, defender, CCombatSim::Prediction); !status)
                 return status;
             if (shots += sim.ShotsFired(); shots > MaxTotalShots)
-                return CStatus::Failure("These fights are too large to simulate together. Choose fewer unit types.");
+                return {.RefusalKey = "IDS_UED_TEST_TOO_LARGE"};
             AppendCell(attacker, defender, sim, table);
         }
         table += "</tr>";
     }
-    return CStatus::Success();
+    return SCombatStatus::Success();
 }
 
 } // namespace
 
-CStatus RunClassTest(const SClassTestSetup& setup, const CUnitTypeTable& types, std::span<const STerrainType> terrains,
-                     QByteArray& report) {
+SCombatStatus RunClassTest(const SClassTestSetup& setup, const CUnitTypeTable& types,
+                           std::span<const STerrainType> terrains, QByteArray& report) {
     const UnitList defenders = Select(types, setup.Defenders);
     CCombatSim sim({.Assault = setup.Assault, .Range = setup.Range}, terrains, ELogging::Off);
     report = "<table>" + HeadRow(defenders);
-    CStatus status = AppendRows(Select(types, setup.Attackers), defenders, sim, report);
+    SCombatStatus status = AppendRows(Select(types, setup.Attackers), defenders, sim, report);
     if (status)
         report += "</table>";
     else

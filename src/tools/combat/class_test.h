@@ -3,6 +3,7 @@
 
 #include "gamedata/terrain_table.h"
 #include "gamedata/unit_type_table.h"
+#include "tools/combat/combat_status.h"
 
 #include <span>
 
@@ -21,5 +22,5 @@ struct SClassTestSetup {
 };
 
 // Replaces `report` with the bytes of the report file. A test that cannot be simulated leaves it empty.
-CStatus RunClassTest(const SClassTestSetup& setup, const CUnitTypeTable& types, std::span<const STerrainType> terrains,
-                     QByteArray& report);
+SCombatStatus RunClassTest(const SClassTestSetup& setup, const CUnitTypeTable& types,
+                           std::span<const STerrainType> terrains, QByteArray& report);

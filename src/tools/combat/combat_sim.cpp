@@ -9,9 +9,9 @@ constexpr int64_t NoDamageLimit = 99999;
 
 } // namespace
 
-CStatus CCombatSim::ResolveEngagement(const SCombatUnit& attacker, const SCombatUnit& defender, CRandom* dice) {
+SCombatStatus CCombatSim::ResolveEngagement(const SCombatUnit& attacker, const SCombatUnit& defender, CRandom* dice) {
     if (!IsIndexOf(m_Terrains, m_Engagement.AttackerTerrain) || !IsIndexOf(m_Terrains, m_Engagement.DefenderTerrain))
-        return CStatus::Failure("The terrain of the fight is not in the terrain table.");
+        return {.RefusalKey = "IDS_UED_UNKNOWN_TERRAIN"};
     m_Log.Clear();
     m_Dice = dice;
     m_ShotsFired = 0;
@@ -23,10 +23,10 @@ CStatus CCombatSim::ResolveEngagement(const SCombatUnit& attacker, const SCombat
     if (Unit(Attacker).Strength != 0)
         Fight();
     if (m_ShotsFired <= MaxShots)
-        return CStatus::Success();
-    return CStatus::Failure(
-        Format(R"(The fight of "%s" against "%s" is too large to simulate: it takes more than %d shots.)",
-               attacker.Type->ShortName, defender.Type->ShortName, MaxShots));
+        return SCombatStatus::Success();
+    return {.RefusalKey = "IDS_UED_FIGHT_TOO_LARGE",
+            .Attacker = attacker.Type->ShortName,
+            .Defender = defender.Type->ShortName};
 }
 
 void CCombatSim::Enter(ESlot slot, const SCombatUnit& unit, int32_t terrain) {

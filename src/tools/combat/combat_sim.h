@@ -2,6 +2,7 @@
 #pragma once
 
 #include "gamedata/terrain_table.h"
+#include "tools/combat/combat_status.h"
 #include "tools/combat/combat_unit.h"
 #include "tools/combat/volley.h"
 
@@ -37,7 +38,7 @@ public:
         : m_Engagement(engagement), m_Terrains(terrains), m_Log(logging) {}
 
     // Every unit must have a type. Fails for a terrain that does not exist, and for more than MaxShots.
-    CStatus ResolveEngagement(const SCombatUnit& attacker, const SCombatUnit& defender, CRandom* dice);
+    SCombatStatus ResolveEngagement(const SCombatUnit& attacker, const SCombatUnit& defender, CRandom* dice);
 
     // The outcome of the last engagement.
     const SCombatUnit& Unit(ESlot slot) const { return m_Slots[slot].Unit; }

@@ -38,12 +38,12 @@ CRandom& CombatDice() {
     return dice;
 }
 
-CStatus RunFightTest(const SFightSetup& setup, std::span<const STerrainType> terrains, CRandom& dice,
-                     std::vector<SCombatTestRow>& rows) {
+SCombatStatus RunFightTest(const SFightSetup& setup, std::span<const STerrainType> terrains, CRandom& dice,
+                           std::vector<SCombatTestRow>& rows) {
     rows.clear();
     CCombatSim sim(EngagementOf(setup), terrains);
     for (int run = 0; run <= DiceRunCount; ++run) {
-        CStatus status =
+        SCombatStatus status =
             sim.ResolveEngagement(setup.Attacker, setup.Defender, run == 0 ? CCombatSim::Prediction : &dice);
         if (!status) {
             rows.clear();
@@ -51,7 +51,7 @@ CStatus RunFightTest(const SFightSetup& setup, std::span<const STerrainType> ter
         }
         rows.push_back(RowOf(run, setup, sim));
     }
-    return CStatus::Success();
+    return SCombatStatus::Success();
 }
 
 QString FightResultsMarkup(std::span<const SCombatTestRow> rows) {

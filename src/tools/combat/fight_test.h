@@ -3,6 +3,7 @@
 
 #include "gamedata/terrain_table.h"
 #include "platform/random.h"
+#include "tools/combat/combat_status.h"
 #include "tools/combat/combat_unit.h"
 
 #include <span>
@@ -31,8 +32,8 @@ struct SCombatTestRow {
 CRandom& CombatDice();
 
 // Replaces `rows` with the runs, the prediction first. A fight that cannot be simulated leaves none.
-CStatus RunFightTest(const SFightSetup& setup, std::span<const STerrainType> terrains, CRandom& dice,
-                     std::vector<SCombatTestRow>& rows);
+SCombatStatus RunFightTest(const SFightSetup& setup, std::span<const STerrainType> terrains, CRandom& dice,
+                           std::vector<SCombatTestRow>& rows);
 
 // The table of the runs. A row is the redder, the further its losses are from the prediction.
 QString FightResultsMarkup(std::span<const SCombatTestRow> rows);

@@ -10,6 +10,7 @@
 #include "platform/paths.h"
 
 #include <QApplication>
+#include <QImageReader>
 #include <QKeyEvent>
 
 namespace {
@@ -17,7 +18,7 @@ namespace {
 // Reading and writing find the same copy, and neither creates one.
 CStatus WithTableFile(const auto& use) {
     const QString path = ResolveDataPath(EDataFolder::Graphics, SEffectTables::FileName);
-    return path.isEmpty() ? CStatus::Failure("It is in none of the game's folders.") : use(path);
+    return path.isEmpty() ? CStatus::Failure(g_StringTable.Lookup("IDS_EFX_NOT_FOUND")) : use(path);
 }
 
 QString StyleUrl(const QString& path) {
@@ -30,6 +31,14 @@ bool IsMirrored(int facing) {
 
 int DrawnFacing(int facing) {
     return IsMirrored(facing) ? FacingCount - 1 - facing : facing;
+}
+
+// The animations are strips of frames, and a mirrored strip begins with its last frame. This is how far the preview
+// moves it to show the first frame, as the plain facings do.
+int64_t MirroredStripShift(const SWeaponAnim& anim, int drawnFacing) {
+    const QString path = ResolveDataPath(EDataFolder::Graphics, "Animations/" + anim.Files[drawnFacing]);
+    const int64_t spare = int64_t{QImageReader(path).size().width()} - anim.FrameSize;
+    return anim.FrameSize > 0 && spare > 0 ? spare : 0;
 }
 
 QString UnitLabel(const SUnitEffect& unit, const SUnitEffect* previous) {
@@ -58,7 +67,7 @@ void CEfxEditor::OnInitPage() {
     FillUnitOptions(Element("UnitList"));
     FillAnimOptions(Element("Anim"));
     Element("UnitList").SetValue(0);
-    SelectUnit();
+    ShowUnit(Page().SelectedRow("UnitList", m_Tables.Units.size()).value_or(-1));
 }
 
 void CEfxEditor::OnCommand(const CElement& button) {
@@ -71,10 +80,12 @@ void CEfxEditor::OnCommand(const CElement& button) {
 void CEfxEditor::OnSelectionChanged(const CElement& option) {
     // A drop-down has its popup between itself and its options.
     const QStringList owners{option.Parent().Id(), option.Parent().Parent().Id()};
-    if (owners.contains("UnitList"))
-        SelectUnit();
-    else if (owners.contains("Anim"))
+    if (owners.contains("UnitList")) {
+        if (const auto row = Page().SelectedRow("UnitList", m_Tables.Units.size()))
+            ShowUnit(*row);
+    } else if (owners.contains("Anim")) {
         SelectAnim();
+    }
 }
 
 bool CEfxEditor::eventFilter(QObject* receiver, QEvent* event) {
@@ -120,7 +131,7 @@ CStatus CEfxEditor::LoadEffectTables() {
 // Empty tables must not replace a file that could not be read.
 CStatus CEfxEditor::SaveEffectTables() const {
     if (!m_Loaded)
-        return CStatus::Failure("The effects file could not be loaded. " + m_Loaded.Reason());
+        return CStatus::Failure(g_StringTable.Lookup("IDS_EFX_NOT_LOADED") + ' ' + m_Loaded.Reason());
     return WithTableFile([this](const QString& path) { return m_Tables.Save(path); });
 }
 
@@ -143,8 +154,8 @@ void CEfxEditor::FillAnimOptions(const CElement& list) const {
     FillOptions(list, EBlankRow::With, rows);
 }
 
-void CEfxEditor::SelectUnit() {
-    m_UnitRow = Page().SelectedRow("UnitList", m_Tables.Units.size()).value_or(m_UnitRow);
+void CEfxEditor::ShowUnit(int32_t row) {
+    m_UnitRow = row;
     const SUnitEffect* unit = SelectedUnit();
     Element("NE").SetValue(0);
     Element("Anim").SetValue(unit ? m_Tables.FindAnim(unit->AnimAliases.front()) : -1);
@@ -174,8 +185,12 @@ void CEfxEditor::UpdatePreviewImages() {
     if (const SUnitEffect* unit = SelectedUnit())
         preview.SetStyle("background-image", StyleUrl(Format("Graphics/Units/%s%02d.png", unit->Icon, facing + 1)));
     if (const SWeaponAnim* anim = CurrentAnim()) {
-        preview.SetStyle("foreground-image", StyleUrl("Graphics/Animations/" + anim->Files[DrawnFacing(facing)]));
-        preview.SetStyle("foreground-image-transformation", IsMirrored(facing) ? "flip-x()" : "");
+        const int drawnFacing = DrawnFacing(facing);
+        const bool mirrored = IsMirrored(facing);
+        preview.SetStyle("foreground-image", StyleUrl("Graphics/Animations/" + anim->Files[drawnFacing]));
+        preview.SetStyle("foreground-image-transformation", mirrored ? "flip-x()" : "");
+        preview.SetStyle("foreground-position-left",
+                         mirrored ? Format("%dpx", -MirroredStripShift(*anim, drawnFacing)) : QString());
     }
     UpdatePreviewOffset();
 }

@@ -24,7 +24,8 @@ private:
 
     void FillUnitOptions(const CElement& list) const;
     void FillAnimOptions(const CElement& list) const;
-    void SelectUnit();
+    // With a new row the facing starts again at NE.
+    void ShowUnit(int32_t row);
     void SelectAnim();
     void MoveSprite(QPoint step);
 

@@ -1,9 +1,11 @@
 #include "tools/uniteditor/combat_tab.h"
 
+#include "core/string_table.h"
 #include "dialogs/report_file.h"
 #include "htmlui/option_lists.h"
 #include "platform/user_prompts.h"
 #include "tools/combat/class_test.h"
+#include "tools/combat/combat_sim.h"
 
 namespace {
 
@@ -54,6 +56,10 @@ SClassTestSetup ReadClassTestSetup(const CFieldBinder& page) {
             .Assault = NumberIn(page, "MegaTestAssault") != 0};
 }
 
+void ShowRefusal(QWidget* owner, const SCombatStatus& status) {
+    ShowError(owner, g_StringTable.Format(status.RefusalKey, status.Attacker, status.Defender, CCombatSim::MaxShots));
+}
+
 } // namespace
 
 void CCombatTab::FillLists() const {
@@ -65,19 +71,20 @@ void CCombatTab::FillLists() const {
 void CCombatTab::OnFight() {
     const SFightSetup setup = ReadFightSetup(Fields());
     if (!setup.Attacker.Type || !setup.Defender.Type)
-        return ShowError(m_Page.window(), "You must select attacker and defender.");
-    const CStatus status = RunFightTest(setup, g_TerrainTypes, CombatDice(), m_FightResults);
+        return ShowError(m_Page.window(), g_StringTable.Lookup("IDS_UED_SELECT_COMBATANTS"));
+    const SCombatStatus status = RunFightTest(setup, g_TerrainTypes, CombatDice(), m_FightResults);
     m_Page.SetInnerHTMLByID("TestResults", FightResultsMarkup(m_FightResults));
     m_Page.GetElementByID("TestResults").SetValue(0);
     if (!status)
-        ShowError(m_Page.window(), status.Reason());
+        ShowRefusal(m_Page.window(), status);
 }
 
 void CCombatTab::OnRunMegaTest() const {
     QWidget& owner = *m_Page.window();
     QByteArray report;
-    if (const CStatus status = RunClassTest(ReadClassTestSetup(Fields()), g_UnitTypes, g_TerrainTypes, report); !status)
-        return ShowError(&owner, status.Reason());
+    const SCombatStatus status = RunClassTest(ReadClassTestSetup(Fields()), g_UnitTypes, g_TerrainTypes, report);
+    if (!status)
+        return ShowRefusal(&owner, status);
     OpenReport(owner, WriteReport(owner, "megatest.htm", report));
 }
 

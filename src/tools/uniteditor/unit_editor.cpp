@@ -51,6 +51,7 @@ void CUnitEditor::OnOK() {
 
 void CUnitEditor::OnCommand(const CElement& button) {
     const QString name = GetElementCommandName(button).toLower();
+    // The weapon commands are a chain of their own, so a name that holds one is also tried on the others.
     m_Weapons.RunListCommand(name);
     if (m_UnitTypes.RunListCommand(name))
         return;

@@ -7,8 +7,8 @@ class ClassTest : public testing::Test, protected SSkirmish {
 protected:
     QByteArray Report(const SClassTestSetup& setup) const {
         QByteArray report = "older";
-        const CStatus status = RunClassTest(setup, Types, Terrains, report);
-        return status ? report : report + status.Reason().toUtf8();
+        const SCombatStatus status = RunClassTest(setup, Types, Terrains, report);
+        return status ? report : (report + status.RefusalKey + ' ' + status.Attacker + ' ' + status.Defender).toUtf8();
     }
 
     CUnitTypeTable Types;
@@ -36,9 +36,9 @@ TEST_F(ClassTest, RefusesTooManyShotsInOneFightOrInAll) {
     Rifle.Shots = CCombatSim::MaxShots / 20;
     for (int count = 0; count < 80; ++count)
         Types.Append(Red);
-    EXPECT_TRUE(Report({}).startsWith("These fights are too large"));
+    EXPECT_EQ(Report({}), "IDS_UED_TEST_TOO_LARGE  ");
     ++Rifle.Shots;
-    EXPECT_TRUE(Report({}).startsWith(R"(The fight of "Red" against "Red" is too large)"));
+    EXPECT_EQ(Report({}), "IDS_UED_FIGHT_TOO_LARGE Red Red");
 }
 
 // Under the sanitizers this also finds every overflow.
@@ -63,11 +63,11 @@ TEST_F(ClassTest, AnyNumbersEndInAResultOrARefusal) {
     for (int round = 0; round < 5000; ++round) {
         for (int32_t* number : numbers)
             *number = values[dice.Next() % values.size()];
-        const CStatus status =
+        const SCombatStatus status =
             CCombatSim(Engagement, Terrains, ELogging::Off).ResolveEngagement(Attacker, Defender, &dice);
-        ASSERT_TRUE(status || status.Reason().contains("too large"));
+        ASSERT_TRUE(status || status.RefusalKey == std::string_view("IDS_UED_FIGHT_TOO_LARGE"));
         const QByteArray report = Report({.Assault = true});
-        ASSERT_TRUE(report.count("00; color: white") == 4 || report.contains("too large"));
+        ASSERT_TRUE(report.count("00; color: white") == 4 || report.contains("_TOO_LARGE"));
     }
 }
 

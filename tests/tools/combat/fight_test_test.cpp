@@ -25,9 +25,11 @@ TEST(FightTest, RefusesWhatCannotBeSimulated) {
     SFightSetup setup{.Attacker = skirmish.Attacker, .Defender = skirmish.Defender};
     CRandom dice;
     std::vector<SCombatTestRow> rows(3);
-    EXPECT_TRUE(RunFightTest(setup, {}, dice, rows).Reason().contains("terrain"));
+    EXPECT_STREQ(RunFightTest(setup, {}, dice, rows).RefusalKey, "IDS_UED_UNKNOWN_TERRAIN");
     setup.Attacker.Strength = 2'000'000'000;
-    EXPECT_TRUE(RunFightTest(setup, skirmish.Terrains, dice, rows).Reason().contains("too large"));
+    const SCombatStatus status = RunFightTest(setup, skirmish.Terrains, dice, rows);
+    EXPECT_STREQ(status.RefusalKey, "IDS_UED_FIGHT_TOO_LARGE");
+    EXPECT_EQ(status.Attacker + status.Defender, "RedBlue");
     EXPECT_TRUE(rows.empty());
 }
 

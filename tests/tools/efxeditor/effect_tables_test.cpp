@@ -1,3 +1,4 @@
+#include "platform/random.h"
 #include "tests/support/game_test.h"
 #include "tools/efxeditor/effect_tables.h"
 
@@ -50,6 +51,42 @@ TEST_F(EffectTables, SectionsCountByTheirOrderAfterTheVersion) {
 TEST_F(EffectTables, MalformedAndMissingPointsAreZero) {
     ASSERT_TRUE(Succeeded(Load("FormatVersion\t1\n\na\n\nb\n\nu\t1\t( 1 2 , -3 )\t(12,+3\t12,-3\t(12)\t(12,)")));
     EXPECT_EQ(m_Tables.Units.at(0).Offsets, (std::array<QPoint, FacingCount>{QPoint(12, -3), QPoint(12, 3)}));
+}
+
+// Damaged files, pieced together at random: whatever loads is written in a form that reads back as itself. (A text
+// can hold what the writer cannot carry, a quoted blank or a lone CR; these pieces make none.)
+TEST_F(EffectTables, ADamagedFileLoadsIntoTablesThatSaveSteadily) {
+    const QByteArray pieces[] = {"\t",
+                                 "\n",
+                                 "\r\n",
+                                 "#",
+                                 " ",
+                                 "\n #",
+                                 "(",
+                                 ")",
+                                 ",",
+                                 "-",
+                                 "7",
+                                 "2147483648",
+                                 "x",
+                                 "\xE9",
+                                 QByteArray(1, '\0'),
+                                 QByteArray(5000, 'w'),
+                                 "\n\n",
+                                 "FormatVersion\t1\n"};
+    CRandom dice(5);
+    for (int round = 0; round < 150; ++round) {
+        QByteArray file = round % 4 == 0 ? "" : "FormatVersion\t1\n";
+        for (int count = dice.Next() % 60; count > 0; --count)
+            file += pieces[dice.Next() % std::size(pieces)];
+        m_Tables = {};
+        if (!Load(file))
+            continue;
+        ASSERT_TRUE(Succeeded(m_Tables.Save(PathOf("first"))));
+        ASSERT_TRUE(Succeeded(m_Tables.Load(PathOf("first"))));
+        ASSERT_TRUE(Succeeded(m_Tables.Save(PathOf("second"))));
+        ASSERT_EQ(ReadBytes(PathOf("second")), ReadBytes(PathOf("first"))) << file.toStdString();
+    }
 }
 
 TEST_F(EffectTables, TheSampleHasEveryPictureItNames) {

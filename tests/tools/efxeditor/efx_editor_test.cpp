@@ -18,11 +18,11 @@ protected:
         for (const QString name : {"UI/editor_efxeditor.htm", "UI/editor.css"})
             WriteFile(name, ReadBytes(SAMPLE_GAME "/" + name));
         WritePicture("Graphics/Units/<b>) #%4105.png", {30, 5}, Red);
-        WritePicture("Graphics/Animations/guns/e.png", {10, 20}, Blue);
+        WritePicture("Graphics/Animations/guns/e.png", {10, 20}, Blue, 3); // marked in its first frame
     }
 
-    void WritePicture(const QString& name, QPoint mark, QRgb colour) const {
-        QImage picture(64, 64, QImage::Format_ARGB32);
+    void WritePicture(const QString& name, QPoint mark, QRgb colour, int frames = 1) const {
+        QImage picture(64 * frames, 64, QImage::Format_ARGB32);
         picture.fill(Qt::transparent);
         picture.setPixel(mark, colour);
         picture.save(WriteFile(name, {}));

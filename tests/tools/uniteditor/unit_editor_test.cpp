@@ -126,15 +126,34 @@ TEST_F(UnitEditor, WhatIsTypedAfterASaveIsSavedAgainOrStoredByOk) {
     EXPECT_THAT(m_User.Messages, testing::IsEmpty());
 }
 
-TEST_F(UnitEditor, ARecordWithoutAnIdIsReportedAndTheFileKept) {
-    const QByteArray before = ReadBytes(PathOf("Data/weapons.kxdat"));
-    Edit([](const CPageUser& page) {
-        page.Click("addweapon");
-        page.Click("saveweapons");
-    });
-    ASSERT_EQ(m_User.Messages.size(), 1);
-    EXPECT_TRUE(m_User.Messages[0].contains("New Weapon"));
-    EXPECT_EQ(ReadBytes(PathOf("Data/weapons.kxdat")), before);
+// X holds the weapons a and c, which the unit-type file names by their IDs.
+TEST_F(UnitEditor, ASaveThatWouldLoseARecordOrSwitchAWeaponIsReportedAndTheFileKept) {
+    const struct {
+        int Row; // of the weapon that gets the ID; -1 for a new one
+        QString Id;
+        QString Table;
+        QStringList Named;
+    } cases[] = {
+        {-1, "", "weapons", {"New Weapon"}},
+        {0, " ", "unittypes", {"\"X\"", "\"A\""}},
+        {2, "\"a\"", "unittypes", {"\"X\"", "\"C\""}},
+    };
+    for (const auto& test : cases) {
+        Reload();
+        m_User.Messages.clear();
+        const QString file = PathOf("Data/" + test.Table + ".kxdat");
+        const QByteArray before = ReadBytes(file);
+        Edit([&](const CPageUser& page) {
+            test.Row < 0 ? page.Click("addweapon") : Choose(page, "WeaponList", test.Row);
+            page.Enter({{"WeaponID", test.Id}});
+            Open(page, test.Table == "weapons" ? Weapons : UnitTypes);
+            page.Click("save" + test.Table);
+        });
+        ASSERT_EQ(m_User.Messages.size(), 1) << test.Table.toStdString();
+        for (const QString& name : test.Named)
+            EXPECT_TRUE(m_User.Messages[0].contains(name)) << m_User.Messages[0].toStdString();
+        EXPECT_EQ(ReadBytes(file), before);
+    }
 }
 
 TEST_F(UnitEditor, SlotsFollowTheWeaponItselfAndLoseADeletedOneWhenStored) {
