@@ -79,10 +79,7 @@ public:
             Store();
             Show(row);
         }
-        CStatus status = CheckBeforeSave();
-        if (status)
-            status = m_Table.Save();
-        if (!status)
+        if (const CStatus status = m_Table.Save(); !status)
             ShowFileFailure(m_Page.window(), m_Info.SaveFailureKey, Table::FileName, status.Reason());
     }
 
@@ -95,9 +92,6 @@ protected:
     CElement Field(const QString& id) const { return m_Page.GetElementByID(m_Info.Prefix + id); }
 
     virtual void FillList() const = 0;
-
-    // What the table's own check cannot see: a failure leaves the file as it is.
-    virtual CStatus CheckBeforeSave() const { return CStatus::Success(); }
 
     virtual void BindFields(const CFieldBinder& page, Record& record) const {
         for (const auto& [id, member] : Texts)

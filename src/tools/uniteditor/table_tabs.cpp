@@ -1,8 +1,5 @@
 #include "tools/uniteditor/table_tabs.h"
 
-#include "core/log.h"
-#include "core/string_table.h"
-#include "core/table_reader.h"
 #include "htmlui/option_lists.h"
 #include "platform/text_format.h"
 
@@ -31,14 +28,6 @@ constexpr TNumberField<SUnitType> UnitTypeNumbers[] = {
 
 QString WeaponSlotId(int slot) {
     return Format("Weapon%d", slot + 1);
-}
-
-// Whether reading the saved tables gives a slot that holds this weapon the same weapon again. One that is no longer
-// in the table is found by an ID of its own, or becomes a stand-in of that ID.
-bool IsFoundAgain(const SWeaponType& weapon) {
-    const QString id = CleanField(weapon.ID);
-    const auto first = std::ranges::find(g_Weapons, id, [](const SWeaponType* other) { return CleanField(other->ID); });
-    return !id.isEmpty() && (first == g_Weapons.end() || *first == &weapon);
 }
 
 } // namespace
@@ -71,15 +60,6 @@ void CUnitTypeTab::BindFields(const CFieldBinder& page, SUnitType& type) const {
         if (!page.IsFilling())
             type.Weapons[slot] = g_Weapons.GetAt(row);
     }
-}
-
-CStatus CUnitTypeTab::CheckBeforeSave() const {
-    for (const SUnitType* type : g_UnitTypes)
-        for (const SWeaponType* weapon : type->Weapons)
-            if (weapon && !IsFoundAgain(*weapon))
-                return g_Log.Fail(
-                    g_StringTable.Format("IDS_UED_WEAPON_NOT_FOUND_AGAIN", type->ShortName, weapon->ShortName));
-    return CStatus::Success();
 }
 
 void CUnitTypeTab::ClearFields() const {

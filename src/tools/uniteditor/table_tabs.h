@@ -22,5 +22,4 @@ private:
     void FillList() const override;
     void BindFields(const CFieldBinder& page, SUnitType& type) const override;
     void ClearFields() const override;
-    CStatus CheckBeforeSave() const override;
 };

@@ -135,8 +135,8 @@ TEST_F(UnitEditor, ASaveThatWouldLoseARecordOrSwitchAWeaponIsReportedAndTheFileK
         QStringList Named;
     } cases[] = {
         {-1, "", "weapons", {"New Weapon"}},
-        {0, " ", "unittypes", {"\"X\"", "\"A\""}},
-        {2, "\"a\"", "unittypes", {"\"X\"", "\"C\""}},
+        {0, " ", "unittypes", {"\"X\"", "slot 1"}},
+        {2, "\"a\"", "unittypes", {"\"X\"", "slot 2"}},
     };
     for (const auto& test : cases) {
         Reload();
