@@ -19,6 +19,9 @@ public:
     // Resize produces no side shorter than this.
     static constexpr int32_t MinResizedSide = 3;
 
+    // Whether a map of that size can be held. New, Resize and Load refuse any other.
+    static bool CanHold(int64_t width, int64_t height);
+
     // Starts afresh with an empty map. False, with nothing changed, for a size that cannot be held.
     bool New(int32_t width, int32_t height);
 
