@@ -79,7 +79,7 @@ TEST_F(FailedSave, RunningOutOfRoomInEitherFileSparesBoth) {
     }
 }
 
-// The save runs in a child process that is killed at moments spread over the time that a save takes.
+// A child process saves over and over, and is killed at moments spread over a few saves.
 TEST_F(FailedSave, AKillMidwayLeavesEachFileOldOrNewAndWhole) {
     CScenario older;
     ASSERT_TRUE(older.New(40, 40));
@@ -99,7 +99,6 @@ TEST_F(FailedSave, AKillMidwayLeavesEachFileOldOrNewAndWhole) {
     const QByteArray newScenario = ReadBytes(scenarioPath);
     const QByteArray newTexts = ReadBytes(textsPath);
 
-    int killedMidway = 0;
     for (int step = 0; step <= 12; ++step) {
         SCOPED_TRACE(step);
         WriteFile("maps/a.kxscn", oldScenario);
@@ -107,21 +106,18 @@ TEST_F(FailedSave, AKillMidwayLeavesEachFileOldOrNewAndWhole) {
         const pid_t child = fork();
         ASSERT_NE(child, -1);
         if (child == 0) {
-            (void)newer.Save(scenarioPath);
-            _exit(0);
+            for (;;)
+                (void)newer.Save(scenarioPath);
         }
-        usleep(static_cast<useconds_t>(saveTime * step / 10));
+        usleep(static_cast<useconds_t>(saveTime * step / 4));
         kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        killedMidway += WIFSIGNALED(status) ? 1 : 0;
+        ASSERT_EQ(waitpid(child, nullptr, 0), child);
 
         const QByteArray scenarioNow = ReadBytes(scenarioPath);
         const QByteArray textsNow = ReadBytes(textsPath);
         EXPECT_TRUE(scenarioNow == oldScenario || scenarioNow == newScenario) << scenarioNow.size();
         EXPECT_TRUE(textsNow == oldTexts || textsNow == newTexts) << textsNow.size();
     }
-    EXPECT_GT(killedMidway, 3);
 }
 #endif
 
