@@ -94,6 +94,8 @@ QString CScenario::GetZoneName(int zone) const {
 }
 
 void CScenario::SetZoneName(int zone, const QString& name) {
+    if (zone < 0 || zone >= ZoneCount)
+        return;
     ZoneNames.resize(std::max(CountOf(ZoneNames), zone + 1));
     ZoneNames[zone] = name;
 }

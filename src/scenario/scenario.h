@@ -49,7 +49,7 @@ public:
     void SetString(int32_t index, const QString& text);
     void RemoveString(int32_t index);
 
-    // The name that the designer gave a zone, or else its default name.
+    // The name that the designer gave a zone, or else its default name. Setting ignores a zone that does not exist.
     QString GetZoneName(int zone) const;
     void SetZoneName(int zone, const QString& name);
 
