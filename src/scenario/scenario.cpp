@@ -11,8 +11,12 @@ constexpr int64_t MaxHexCount = int64_t{1} << 24;
 
 } // namespace
 
+bool CScenario::CanHold(int64_t width, int64_t height) {
+    return std::min(width, height) >= 0 && std::max(width, height) <= MaxHexCount && width * height <= MaxHexCount;
+}
+
 bool CScenario::MakeFreshMap(int64_t width, int64_t height) {
-    if (std::min(width, height) < 0 || std::max(width, height) > MaxHexCount || width * height > MaxHexCount)
+    if (!CanHold(width, height))
         return false;
     try {
         ReserveLarge(Hexes, width * height);
@@ -90,6 +94,8 @@ QString CScenario::GetZoneName(int zone) const {
 }
 
 void CScenario::SetZoneName(int zone, const QString& name) {
+    if (zone < 0 || zone >= ZoneCount)
+        return;
     ZoneNames.resize(std::max(CountOf(ZoneNames), zone + 1));
     ZoneNames[zone] = name;
 }

@@ -19,6 +19,9 @@ public:
     // Resize produces no side shorter than this.
     static constexpr int32_t MinResizedSide = 3;
 
+    // Whether a map of that size can be held. New, Resize and Load refuse any other.
+    static bool CanHold(int64_t width, int64_t height);
+
     // Starts afresh with an empty map. False, with nothing changed, for a size that cannot be held.
     bool New(int32_t width, int32_t height);
 
@@ -46,7 +49,7 @@ public:
     void SetString(int32_t index, const QString& text);
     void RemoveString(int32_t index);
 
-    // The name that the designer gave a zone, or else its default name.
+    // The name that the designer gave a zone, or else its default name. Setting ignores a zone that does not exist.
     QString GetZoneName(int zone) const;
     void SetZoneName(int zone, const QString& name);
 

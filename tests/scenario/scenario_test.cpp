@@ -1,3 +1,4 @@
+#include "core/string_table.h"
 #include "gamedata/terrain_table.h"
 #include "scenario/scenario.h"
 #include "tests/support/game_test.h"
@@ -111,4 +112,14 @@ TEST_F(Scenario, RemovingAStringRenumbersTheLabels) {
                                                         {{-1, 2}, ""}, {{4, 0}, ""},  {{0, 3}, ""}};
     for (const auto& [hex, label] : labels)
         EXPECT_EQ(m_Map.GetHexString(hex), label);
+}
+
+TEST_F(Scenario, ZonesWithoutANameGoByTheirNumber) {
+    g_StringTable.Load(WriteFile("strings.kxdat", "IDS_FORMAT_ZONE\tZone %d\n"));
+    for (const int zone : {-1, 2, ZoneCount})
+        m_Map.SetZoneName(zone, "Ford");
+    m_Map.SetZoneName(0, "");
+    EXPECT_THAT(m_Map.ZoneNames, ElementsAre("", "", "Ford"));
+    for (const auto& [zone, name] : {std::pair{0, "Zone 1"}, {2, "Ford"}, {3, "Zone 4"}})
+        EXPECT_EQ(m_Map.GetZoneName(zone), name);
 }

@@ -152,6 +152,9 @@ private:
         const int32_t smallest = std::min({map.Grid.Width, map.Grid.Height, map.TileLayerCount, map.FeatureCount});
         if (smallest < 0)
             Refuse("The map file has a negative length or size: %d", smallest);
+        if (!CScenario::CanHold(map.Grid.Width, map.Grid.Height))
+            Refuse("The map file has a map of %d x %d hexes, which the editor cannot hold.", map.Grid.Width,
+                   map.Grid.Height);
         CheckedCount(map.Grid.HexCount(), (FewestOtherNumbers + map.TileLayerCount + map.FeatureCount) * NumberSize);
         return map;
     }

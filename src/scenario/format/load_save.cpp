@@ -47,6 +47,13 @@ CStatus CScenario::Load(const QString& path) {
 
 CStatus CScenario::Save(const QString& path) const {
     const SFileContent::Producer writeScenario = [this](const ByteSink& file) { WriteScenarioFile(*this, file); };
-    return g_Log.Report(
-        ReplaceFiles({{LocalisationPathFor(path), WriteLocalisationFile(*this)}, {path, writeScenario}}));
+    // The drafts of a save that stops on an exception are removed, and nothing has been put in place.
+    try {
+        return g_Log.Report(
+            ReplaceFiles({{LocalisationPathFor(path), WriteLocalisationFile(*this)}, {path, writeScenario}}));
+    } catch (const CException& failure) {
+        return g_Log.Fail(failure.Message());
+    } catch (const std::bad_alloc&) {
+        return g_Log.Fail("There is not enough memory to write the map file.");
+    }
 }

@@ -46,6 +46,8 @@ TEST_F(DamagedScenario, IsRefusedWithItsReasonAndTheDocumentUntouched) {
         {with(UnitCount, {INT32_MAX}), "cannot hold"},
         {with(Dimensions, {65536, 65536}), "cannot hold"},
         {with(Dimensions, {INT32_MAX, INT32_MAX, INT32_MAX, 3, INT32_MAX}), "cannot hold"},
+        {with(Dimensions, {3, 2, INT32_MAX, 3, INT32_MAX}), "cannot hold"},
+        {with(Dimensions, {INT32_MAX, 0}), "cannot hold"},
         {with(Placement, {6, 0}), "hex 6, slot 0"},
         {with(Placement, {-1, 0}), "hex -1, slot 0"},
         {with(Placement, {0, 2}), "hex 0, slot 2"},
