@@ -38,6 +38,10 @@ TEST_F(HostControls, StyleWords) {
         {ListView, "report smallicon ownerdata", {0x56011003}},
         {ListView, "gridlines checkboxes fullrowselect simpleselect clientedge", {0x56010000, 0x200, 0x100025}},
         {TreeView, "checkboxes rtlreading nohscroll gridlines", {0x56018140, 0x2000}},
+        {TreeView,
+         "chec\xE2\x84\xAA"
+         "boxes L\xC4\xB0NESATROOT",
+         {0x56010000}},
     };
     for (const auto& [kind, attributes, styles] : cases)
         EXPECT_EQ(StylesOf(kind, Load(attributes)), styles) << attributes.toStdString();
