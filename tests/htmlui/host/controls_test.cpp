@@ -78,6 +78,7 @@ TEST_F(HostControls, OtherTypesGetNothingAndAFailureIsReported) {
 
 TEST_F(HostControls, StylesReachTheControls) {
     EXPECT_FALSE(Make<QDateTimeEdit>("type=sys-datetime disabled").isEnabled());
+    EXPECT_EQ(Make<QDateTimeEdit>("type=sys-datetime id=' 12th'").objectName(), "12");
     EXPECT_TRUE(Make<QDateTimeEdit>("type=sys-datetime").calendarPopup());
     EXPECT_TRUE(Make<QTextEdit>("type=rich readonly").isReadOnly());
     EXPECT_EQ(Make<QListWidget>("type=rows").viewMode(), QListView::IconMode);
