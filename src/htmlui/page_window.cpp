@@ -65,7 +65,7 @@ QSize CPageWindow::FittingSize() const {
 bool CPageWindow::HasButtonFor(EEnding ending) const {
     return std::ranges::any_of(m_Page->Root().Select("button, input"), [&](const CElement& element) {
         const auto* button = qobject_cast<const QAbstractButton*>(element.Widget());
-        return button && button->isEnabled() && EndingOf(element) == ending;
+        return button && button->isEnabled() && element.IsDisplayed() && EndingOf(element) == ending;
     });
 }
 

@@ -14,9 +14,11 @@ bool IsKeyByte(char byte) {
     return byte == '_' || (byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z');
 }
 
+// A run of key bytes longer than any key is none, rather than a key that it begins with.
 QByteArray KeyAt(const QByteArray& text, qsizetype start) {
-    const QByteArray rest = text.mid(start, MaxKeyLength);
-    return rest.left(std::ranges::find_if_not(rest, IsKeyByte) - rest.begin());
+    const QByteArray rest = text.mid(start, MaxKeyLength + 1);
+    const qsizetype length = std::ranges::find_if_not(rest, IsKeyByte) - rest.begin();
+    return length > MaxKeyLength ? QByteArray() : rest.left(length);
 }
 
 class CKeyExpander {

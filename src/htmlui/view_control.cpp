@@ -13,7 +13,7 @@ CMyHTMLViewCtrl::CMyHTMLViewCtrl(QWidget* parent) : CHtmlView(parent) {
 bool CMyHTMLViewCtrl::LoadPage(const QString& path) {
     QFile file(path);
     const bool opened = !path.isEmpty() && file.open(QIODevice::ReadOnly);
-    const QByteArray page = ReplaceTextKeys(opened ? file.readAll() : QByteArray(), g_StringTable);
+    const QByteArray page = ReplaceTextKeys(opened ? PageAsUtf8(file.readAll()) : QByteArray(), g_StringTable);
     SetMediaType(CurrentMediaType());
     return LoadHtml(page, opened ? QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()) : QUrl()) && opened;
 }

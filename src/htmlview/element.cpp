@@ -152,6 +152,13 @@ QRect CElement::Box() const {
     return {widget->mapTo(view, QPoint()), widget->size()};
 }
 
+bool CElement::IsDisplayed() const {
+    for (const CNode* node = m_Node.get(); node; node = node->Parent)
+        if (!node->Style || node->Style->Display == EDisplay::None)
+            return false;
+    return m_Node != nullptr;
+}
+
 QUrl CElement::CombineUrl(const QString& address) const {
     return Resolve(m_Node && m_Node->Page ? m_Node->Page->Base() : QUrl(), address);
 }

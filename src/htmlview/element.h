@@ -78,6 +78,9 @@ public:
     // In the view's coordinates; empty if the element is not shown.
     QRect Box() const;
 
+    // False if its own style or an ancestor's hides it. Within the panel of a tab that is not chosen it is displayed.
+    bool IsDisplayed() const;
+
     // Completes an address that is relative to the element's page.
     QUrl CombineUrl(const QString& address) const;
 

@@ -2,9 +2,20 @@
 
 #include "htmlview/page.h"
 #include "htmlview/widgets/widget_tree.h"
+#include "platform/code_page.h"
 
 #include <QEvent>
 #include <QLayout>
+#include <QStringDecoder>
+
+QByteArray PageAsUtf8(const QByteArray& bytes) {
+    const auto encoding = QStringConverter::encodingForData(bytes);
+    QStringDecoder decoder(encoding.value_or(QStringConverter::Utf8));
+    const QString text = decoder(bytes);
+    if (decoder.hasError())
+        return FromAnsi(bytes).toUtf8();
+    return encoding.value_or(QStringConverter::Utf8) == QStringConverter::Utf8 ? bytes : text.toUtf8();
+}
 
 CHtmlView::CHtmlView(QWidget* parent) : QWidget(parent), m_Page(std::make_shared<CPage>(*this)) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -39,7 +50,7 @@ bool CHtmlView::LoadHtml(const QByteArray& utf8, const QUrl& base) {
 }
 
 bool CHtmlView::LoadFile(const QUrl& url) {
-    return LoadHtml(m_Page->Host.Load(url), url);
+    return LoadHtml(PageAsUtf8(m_Page->Host.Load(url)), url);
 }
 
 void CHtmlView::DataReady(const QString&, const QByteArray& bytes) {

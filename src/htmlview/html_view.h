@@ -7,6 +7,10 @@
 
 class CPage;
 
+// A page file's bytes as UTF-8, which pages are written in. A page saved as UTF-16 with its byte-order mark is
+// converted, and one that is not UTF-8 at all is read in the ANSI code page.
+QByteArray PageAsUtf8(const QByteArray& bytes);
+
 class CHtmlView : public QWidget {
     Q_OBJECT
 

@@ -100,14 +100,15 @@ TEST_F(HtmlWindow, AScreenIgnoresKeysAndIsCancelledByItsCloseBox) {
 
 TEST_F(HtmlWindow, APageWithoutAWayOutIsReportedAndCancelled) {
     for (const char* page : {"", R"(<button id="cmd_ok">a</button><p id="cmd_cancel">b</p>)",
-                             R"(<button id="cmd_ok" disabled>a</button><button id="cmd_cancel">b</button>)"}) {
+                             R"(<button id="cmd_ok" disabled>a</button><button id="cmd_cancel">b</button>)",
+                             R"(<button id="cmd_ok">a</button><p hidden><button id="cmd_cancel">b</button></p>)"}) {
         WriteFile("UI/page.htm", page);
         EXPECT_FALSE(CInputDlg().DoModal());
     }
     QFile::remove(PathOf("UI/page.htm"));
     EXPECT_FALSE(CTestScreen().DoModal());
-    EXPECT_EQ(m_User.Messages.filter("UI/page.htm").size(), 4);
-    EXPECT_EQ(LogText().count("ERROR: "), 4);
+    EXPECT_EQ(m_User.Messages.filter("UI/page.htm").size(), 5);
+    EXPECT_EQ(LogText().count("ERROR: "), 5);
 }
 
 TEST_F(HtmlWindow, OptionListsShowNamesAsTheyAreAndKeepTablePositions) {

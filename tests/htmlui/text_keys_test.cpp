@@ -18,6 +18,10 @@ TEST_F(TextKeys, AreReplacedWhereverTheyStand) {
     };
     for (const auto& [page, expected] : cases)
         EXPECT_EQ(ReplaceTextKeys(page, g_StringTable), QByteArray(expected));
+
+    const QByteArray longKey = "IDS_" + QByteArray(252, 'L');
+    g_StringTable.Load(WriteFile("strings", longKey + "\tshort\n"));
+    EXPECT_EQ(ReplaceTextKeys(longKey + " " + longKey + "L", g_StringTable), "short " + longKey + "L");
 }
 
 TEST_F(TextKeys, ThatMultiplyStopGrowing) {

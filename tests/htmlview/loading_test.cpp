@@ -92,8 +92,14 @@ TEST_F(PageLoading, HostilePagesNeitherCrashNorHang) {
              QString("<link rel=stylesheet href=none.css><style>@import; @import 'none.css'; p { color: /* "),
              QString("<img src=none.png><p style='background-image:url(none.png); font-size:1e9em; width:-5px;"
                      "margin:99999999999px; flex:nan; color:rgba(,,,nan)'><table><td colspan=2000000000>"),
+             "<p title='" + times("x", 1 << 24) + "' " + times("a", 100000) + "=1>big</p>",
          }) {
         Load(html);
+        View.grab();
+    }
+    for (const QByteArray& bytes :
+         {QByteArray("<p>\xFF\xFE\xC3</p>\0<p>\0</p>", 16), QByteArray("\xFF\xFE<\0p\0>", 7)}) {
+        EXPECT_TRUE(View.LoadHtml(bytes));
         View.grab();
     }
 }

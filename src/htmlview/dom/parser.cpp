@@ -56,7 +56,7 @@ QString TagOf(const GumboElement& element) {
 std::shared_ptr<CNode> Convert(const GumboElement& element, int depth) {
     auto node = std::make_shared<CNode>(TagOf(element));
     for (const GumboAttribute* attribute : ItemsOf<GumboAttribute>(element.attributes))
-        node->Attributes.emplace_back(QString(attribute->name).toLower(), attribute->value);
+        node->Attributes.emplace_back(attribute->name, attribute->value); // names come in lower case
     node->OwnStyle = ParseDeclarations(node->Attribute(u"style"));
     node->State = node->Has(u"disabled") ? ElementState::Disabled : 0;
     for (const GumboNode* child : ItemsOf<GumboNode>(element.children)) {

@@ -49,9 +49,10 @@ void CListWidget::resizeEvent(QResizeEvent* event) {
     FitColumns();
 }
 
-// Qt would make the first row current without selecting it, and the Down key would then skip it.
+// The item view's own handler would make the first row current without selecting it, and the Down key would then skip
+// it; so it is passed over.
 void CListWidget::focusInEvent(QFocusEvent* event) {
-    QAbstractScrollArea::focusInEvent(event);
+    QAbstractScrollArea::focusInEvent(event); // NOLINT(bugprone-parent-virtual-call)
     viewport()->update();
 }
 

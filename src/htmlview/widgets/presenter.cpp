@@ -6,7 +6,8 @@
 void CPresenter::Restyle() {
     const QString title = m_Node.Attribute(u"title");
     m_Widget->setToolTip(title.isEmpty() ? title : "<qt>" + title.toHtmlEscaped() + "</qt>");
-    m_Widget->setObjectName(m_Node.Attribute(u"id"));
+    if (m_Widget->objectName().isEmpty()) // a host may have named its control
+        m_Widget->setObjectName(m_Node.Attribute(u"id"));
     m_Widget->setFont(Style().Font);
     m_Widget->setPalette(Palette());
     m_Widget->setEnabled(!m_Node.IsDisabled());

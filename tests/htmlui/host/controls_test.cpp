@@ -38,6 +38,10 @@ TEST_F(HostControls, StyleWords) {
         {ListView, "report smallicon ownerdata", {0x56011003}},
         {ListView, "gridlines checkboxes fullrowselect simpleselect clientedge", {0x56010000, 0x200, 0x100025}},
         {TreeView, "checkboxes rtlreading nohscroll gridlines", {0x56018140, 0x2000}},
+        {TreeView,
+         "chec\xE2\x84\xAA"
+         "boxes L\xC4\xB0NESATROOT",
+         {0x56010000}},
     };
     for (const auto& [kind, attributes, styles] : cases)
         EXPECT_EQ(StylesOf(kind, Load(attributes)), styles) << attributes.toStdString();
@@ -74,6 +78,7 @@ TEST_F(HostControls, OtherTypesGetNothingAndAFailureIsReported) {
 
 TEST_F(HostControls, StylesReachTheControls) {
     EXPECT_FALSE(Make<QDateTimeEdit>("type=sys-datetime disabled").isEnabled());
+    EXPECT_EQ(Make<QDateTimeEdit>("type=sys-datetime id=' 12th'").objectName(), "12");
     EXPECT_TRUE(Make<QDateTimeEdit>("type=sys-datetime").calendarPopup());
     EXPECT_TRUE(Make<QTextEdit>("type=rich readonly").isReadOnly());
     EXPECT_EQ(Make<QListWidget>("type=rows").viewMode(), QListView::IconMode);
