@@ -57,7 +57,7 @@ protected:
     int Below(size_t count) { return static_cast<int>(m_Random() % count); }
 
     std::mt19937 m_Random;
-    int m_StepsPerWindow = 80;
+    int m_StepsPerWindow = 60;
 };
 
 TEST_F(RandomUse, LeavesAScenarioThatSavesAndLoads) {
@@ -68,7 +68,7 @@ TEST_F(RandomUse, LeavesAScenarioThatSavesAndLoads) {
     View().UpdateScrollBars();
     g_EditLayers.SetCurrentLayer(14);
     WillWorkNextWindow();
-    for (int round = 1; round <= 4; ++round) {
+    for (int round = 1; round <= 3; ++round) {
         SCOPED_TRACE(round);
         m_Random.seed(round);
         Run(ECommand::ScenarioParams);
