@@ -173,17 +173,21 @@ TEST_F(Layers, ZonesCountTheirHexesAndCanBeRenamed) {
     g_EditLayers.NotifyAll(ELayerNotice::MapResized);
     EXPECT_EQ(ItemText(31), "Zone 32");
 
-    CScriptedUser user;
-    user.WillEnter({"Bridgehead"});
-    QTimer::singleShot(0, [] {
-        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Return})
-            QTest::keyClick(QApplication::activePopupWidget(), key);
-    });
-    m_View->Modified = false;
-    g_EditLayers.GetCurrentLayer().OnItemContextMenu(m_SideBar.get(), {});
+    const auto rename = [this](const QString& name) {
+        CScriptedUser user;
+        user.WillEnter({name});
+        QTimer::singleShot(0, [] {
+            for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Return})
+                QTest::keyClick(QApplication::activePopupWidget(), key);
+        });
+        m_View->Modified = false;
+        g_EditLayers.GetCurrentLayer().OnItemContextMenu(m_SideBar.get(), {});
+        return m_View->Modified;
+    };
+    EXPECT_TRUE(rename("Bridgehead"));
     EXPECT_EQ(ItemText(5), "Bridgehead (Hexes: 2)");
     EXPECT_EQ(g_Scenario.ZoneNames.size(), 6U);
-    EXPECT_TRUE(m_View->Modified);
+    EXPECT_FALSE(rename("Bridgehead")) << "the same name again";
 }
 
 } // namespace
