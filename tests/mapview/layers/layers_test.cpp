@@ -33,6 +33,7 @@ protected:
 
 TEST_F(Layers, ComeInPaintingOrderAndTheTileLayersHideTogether) {
     std::vector<int> kinds;
+    kinds.reserve(g_EditLayers.GetCount());
     for (int i = 0; i < g_EditLayers.GetCount(); ++i)
         kinds.push_back(static_cast<int>(g_EditLayers.GetLayer(i).GetKind()));
     EXPECT_THAT(kinds, ElementsAre(1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 4, 5, 6, 7, 8));
