@@ -48,6 +48,18 @@ TEST_F(Layers, ComeInPaintingOrderAndTheTileLayersHideTogether) {
     EXPECT_TRUE(g_EditLayers.GetLayer(3).IsShown());
 }
 
+TEST_F(Layers, OnlyALayerThatExistsBecomesCurrent) {
+    Choose(ELayerKind::Flags, 3);
+    const int flags = g_EditLayers.GetCurrentIndex();
+    for (const int index : {-1, g_EditLayers.GetCount()}) {
+        g_EditLayers.SetCurrentLayer(index);
+        EXPECT_EQ(g_EditLayers.GetCurrentIndex(), flags);
+        EXPECT_EQ(g_EditLayers.GetSelectedItem(), 3);
+    }
+    g_EditLayers.SetCurrentLayer(flags);
+    EXPECT_EQ(g_EditLayers.GetSelectedItem(), 0) << "choosing it again starts from its first item";
+}
+
 TEST_F(Layers, AMissingPalettePictureIsNamed) {
     g_Factions.resize(40);
     EXPECT_THAT(g_EditLayers.CreateLayers().Reason().toStdString(), HasSubstr("Overlays/Flags/05.png"));
