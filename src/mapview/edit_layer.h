@@ -2,6 +2,7 @@
 // hexes, and draws its share of each hex.
 #pragma once
 
+#include "gamedata/sprite_image.h"
 #include "mapview/canvas/map_canvas.h"
 #include "scenario/flood_fill.h"
 
@@ -43,6 +44,17 @@ struct SPalettePicture {
     QSize FrameSize;
     const char* Group; // what the log calls it if it fails
 };
+
+// One picture for each sprite, whose file is `fileName(index)`.
+template <class FileName>
+std::vector<SPalettePicture> PicturesOf(CSpriteImageArray& sprites, FileName fileName, QSize frameSize,
+                                        const char* group) {
+    std::vector<SPalettePicture> pictures;
+    pictures.reserve(sprites.size());
+    for (size_t i = 0; i < sprites.size(); ++i)
+        pictures.push_back({&sprites[i], fileName(static_cast<int>(i)), frameSize, group});
+    return pictures;
+}
 
 class CEditLayer {
 public:

@@ -151,9 +151,9 @@ TEST_F(MapView, DrawsAndDescribesAnyValueThatAFileOrTableCanCarry) {
     for (const bool withoutSizes : {false, true}) {
         if (withoutSizes)
             g_TileSet.HexWidth = g_TileSet.HexHeight = g_TileSet.HexStepX = g_TileSet.HexStepY = g_TileSet.TileWidth =
-                0;
-        for (const ELayerKind kind :
-             {ELayerKind::Tile, ELayerKind::SpecialHexes, ELayerKind::Zones, ELayerKind::Elevation}) {
+                g_TileSet.UnitWidth = g_TileSet.UnitHeight = 0;
+        for (const ELayerKind kind : {ELayerKind::Tile, ELayerKind::SpecialHexes, ELayerKind::Units, ELayerKind::Zones,
+                                      ELayerKind::Elevation}) {
             Choose(kind);
             EXPECT_FALSE(Painted().isNull() || m_SideBar->grab().isNull());
             Click({1, 1});

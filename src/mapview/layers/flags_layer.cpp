@@ -7,10 +7,8 @@
 
 std::vector<SPalettePicture> CFlagsEditLayer::PalettePictures() {
     m_Flags.resize(g_Factions.size());
-    std::vector<SPalettePicture> pictures;
-    for (int i = 0; i < GetItemCount(); ++i)
-        pictures.push_back({&m_Flags[i], Format("Overlays/Flags/%02d.png", i), GetItemSize(), "flags.png"});
-    return pictures;
+    return PicturesOf(
+        m_Flags, [](int faction) { return Format("Overlays/Flags/%02d.png", faction); }, GetItemSize(), "flags.png");
 }
 
 void CFlagsEditLayer::DrawItem(QPainter& painter, const QRect& cell, int item) const {

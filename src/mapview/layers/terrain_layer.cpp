@@ -13,10 +13,9 @@ constexpr int CaptionHeight = 20;
 } // namespace
 
 std::vector<SPalettePicture> CTerrainEditLayer::PalettePictures() {
-    std::vector<SPalettePicture> pictures;
-    for (int i = 0; i < CountOf(m_Images); ++i)
-        pictures.push_back({&m_Images[i], g_TerrainPalette[i].ImageFile, g_TileSet.HexSize(), "terrain.png"});
-    return pictures;
+    return PicturesOf(
+        m_Images, [](int terrain) { return QString(g_TerrainPalette[terrain].ImageFile); }, g_TileSet.HexSize(),
+        "terrain.png");
 }
 
 QSize CTerrainEditLayer::GetItemSize() const {

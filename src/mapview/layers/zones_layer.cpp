@@ -49,8 +49,10 @@ void CZonesEditLayer::Rename(int zone) {
     CQuickAddStringDlg dialog(DefaultZoneName(zone), "Rename Zone");
     if (dialog.exec() != QDialog::Accepted)
         return;
+    const std::vector<QString> before = g_Scenario.ZoneNames;
     g_Scenario.SetZoneName(zone, dialog.Text);
-    emit List().DocumentChanged();
+    if (g_Scenario.ZoneNames != before)
+        emit List().DocumentChanged();
     emit List().PaletteChanged();
 }
 

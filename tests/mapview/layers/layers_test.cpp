@@ -33,6 +33,7 @@ protected:
 
 TEST_F(Layers, ComeInPaintingOrderAndTheTileLayersHideTogether) {
     std::vector<int> kinds;
+    kinds.reserve(g_EditLayers.GetCount());
     for (int i = 0; i < g_EditLayers.GetCount(); ++i)
         kinds.push_back(static_cast<int>(g_EditLayers.GetLayer(i).GetKind()));
     EXPECT_THAT(kinds, ElementsAre(1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 4, 5, 6, 7, 8));
@@ -45,6 +46,18 @@ TEST_F(Layers, ComeInPaintingOrderAndTheTileLayersHideTogether) {
     g_EditLayers.ToggleTileLayers();
     EXPECT_NE(Painted(), empty);
     EXPECT_TRUE(g_EditLayers.GetLayer(3).IsShown());
+}
+
+TEST_F(Layers, OnlyALayerThatExistsBecomesCurrent) {
+    Choose(ELayerKind::Flags, 3);
+    const int flags = g_EditLayers.GetCurrentIndex();
+    for (const int index : {-1, g_EditLayers.GetCount()}) {
+        g_EditLayers.SetCurrentLayer(index);
+        EXPECT_EQ(g_EditLayers.GetCurrentIndex(), flags);
+        EXPECT_EQ(g_EditLayers.GetSelectedItem(), 3);
+    }
+    g_EditLayers.SetCurrentLayer(flags);
+    EXPECT_EQ(g_EditLayers.GetSelectedItem(), 0) << "choosing it again starts from its first item";
 }
 
 TEST_F(Layers, AMissingPalettePictureIsNamed) {
@@ -173,17 +186,21 @@ TEST_F(Layers, ZonesCountTheirHexesAndCanBeRenamed) {
     g_EditLayers.NotifyAll(ELayerNotice::MapResized);
     EXPECT_EQ(ItemText(31), "Zone 32");
 
-    CScriptedUser user;
-    user.WillEnter({"Bridgehead"});
-    QTimer::singleShot(0, [] {
-        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Return})
-            QTest::keyClick(QApplication::activePopupWidget(), key);
-    });
-    m_View->Modified = false;
-    g_EditLayers.GetCurrentLayer().OnItemContextMenu(m_SideBar.get(), {});
+    const auto rename = [this](const QString& name) {
+        CScriptedUser user;
+        user.WillEnter({name});
+        QTimer::singleShot(0, [] {
+            for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Return})
+                QTest::keyClick(QApplication::activePopupWidget(), key);
+        });
+        m_View->Modified = false;
+        g_EditLayers.GetCurrentLayer().OnItemContextMenu(m_SideBar.get(), {});
+        return m_View->Modified;
+    };
+    EXPECT_TRUE(rename("Bridgehead"));
     EXPECT_EQ(ItemText(5), "Bridgehead (Hexes: 2)");
     EXPECT_EQ(g_Scenario.ZoneNames.size(), 6U);
-    EXPECT_TRUE(m_View->Modified);
+    EXPECT_FALSE(rename("Bridgehead")) << "the same name again";
 }
 
 } // namespace

@@ -40,6 +40,8 @@ TEST_F(UnitsLayer, PlacesSelectsRetypesMovesAndCopies) {
     EXPECT_EQ(TypeAt(1, 1) + ' ' + TypeAt(3, 3), "kiln_tongs tuk_kite");
     EXPECT_EQ(g_SelectedUnitHex, NoHex);
     EXPECT_FALSE(ShiftClick({6, 6}));
+    g_SelectedUnitHex = {7, 7};
+    EXPECT_FALSE(ShiftClick({6, 6})) << "a selection with nothing to copy";
 }
 
 TEST_F(UnitsLayer, GivesTransportsAndErasesByThePaletteClass) {

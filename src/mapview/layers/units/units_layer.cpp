@@ -85,7 +85,7 @@ EEditResult CUnitsEditLayer::ApplySecondary(SHexCoord hex) {
     SScnHex& content = g_Scenario.GetHex(hex);
     if (auto& unit = UppermostUnit(content))
         return EditUnitParams(*unit) ? UnitsChanged() : EEditResult::Unchanged;
-    if (g_SelectedUnitHex == NoHex)
+    if (g_SelectedUnitHex == NoHex || !SelectedUnit())
         return EEditResult::Unchanged;
     content.Units[g_ActiveUnitSlot] = SelectedUnit();
     return UnitsChanged();
