@@ -35,6 +35,7 @@ QByteArray FirstColumns(const QByteArray& table, int count) {
 // Truncated, overwritten here and there, with absurd numbers and missing columns, or pure junk.
 std::vector<QByteArray> DamagedCopies(const QByteArray& table) {
     std::vector<QByteArray> copies;
+    copies.reserve(50); // as many as are made below
     CRandom random;
     for (int part = 0; part < 20; ++part)
         copies.push_back(table.left(table.size() * part / 20));
