@@ -7,6 +7,7 @@
 #include "shell/game_data.h"
 #include "tests/journey/journey.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QRect>
 #include <QThread>
@@ -21,6 +22,9 @@ constexpr int SettlingMilliseconds = 20;
 constexpr int StepsWithoutWindowBeforeActivating = 25;
 constexpr int ButtonsAlongTheBottom = 6;
 constexpr int ButtonWidth = 85;
+constexpr int PickerAttempts = 5;
+constexpr int AnswerMilliseconds = 200;
+constexpr std::chrono::seconds PickerPatience(5);
 
 // The new map dialog gets this long to appear before the next step looks.
 constexpr int OpeningMilliseconds = 60;
@@ -56,6 +60,12 @@ QStringList FrameKeys() {
 
 // The keys that may begin a new map, which must be saved before it takes a random hand: pickers take none.
 const QStringList OpeningKeys = {"ctrl+n", "alt+f Return"};
+
+// The dialogs, screens and tools, which a menu walk seldom reaches: from the end of the Edit menu, Crop or Resize
+// Map, About, and the units layer's filter.
+const QStringList WindowKeys = {"alt+e Up Up Up Up Return", "alt+e Up Up Up Return",  "alt+e Up Up Return",
+                                "alt+e Up Return",          "alt+t Down Down Return", "alt+h Down Return",
+                                "ctrl+5 alt+v Return"};
 
 const QStringList DialogKeys = {"Tab",   "Tab",  "shift+Tab", "space", "Up",    "Down", "Left",      "Right",
                                 "Home",  "End",  "BackSpace", "7",     "minus", "x",    "Return",    "ctrl+a",
@@ -164,8 +174,10 @@ private:
             Click(frame, m_Dice.Chance(50) ? map : sideBar, "double 1");
         else if (roll < 86)
             PressKey(m_Dice.Pick(m_FrameKeys));
-        else if (roll < 96)
+        else if (roll < 90)
             ChooseFromMenu();
+        else if (roll < 97)
+            PressKey(m_Dice.Pick(WindowKeys));
         else
             Resize(frame, {m_Dice.Between(640, 1600), m_Dice.Between(480, 1000)});
     }
@@ -291,26 +303,36 @@ private:
     }
 
     void SaveAs() {
-        Settle();
         const QString path = m_Editor.HomePath(QString("walk/step %1.kxscn").arg(m_Saved.size()));
-        m_Editor.Menu('f', 'a');
-        m_Editor.WaitForWindow("Save As");
-        m_Editor.Type(path);
-        m_Editor.Press("Return");
-        m_Editor.WaitForFrame(path);
+        EnterInPicker("alt+f a", "Save As", path);
         m_Saved += path;
     }
 
-    void Open(const QString& path) {
-        Settle();
-        m_Editor.Press("ctrl+o");
-        m_Editor.WaitUntil("the picker or the question", [&] {
-            const QString title = ActiveWindow().Title;
-            return title == "Open" || title == ProductName;
-        });
-        if (ActiveWindow().Title == ProductName)
-            m_Editor.Press("alt+n");
-        m_Editor.WaitForWindow("Open");
+    void Open(const QString& path) { EnterInPicker("ctrl+o", "Open", path); }
+
+    // A question on the way to the picker is answered No. One that an earlier key asked can come first and keep the
+    // picker away; then the keys are pressed again.
+    void EnterInPicker(const QString& keys, const QString& picker, const QString& path) {
+        for (int attempt = 0; attempt < PickerAttempts && ActiveWindow().Title != picker; ++attempt) {
+            Settle();
+            m_Editor.Press(keys);
+            QString answered;
+            for (QDeadlineTimer frameTime(PickerPatience); !frameTime.hasExpired();) {
+                const SWindow window = ActiveWindow();
+                if (window.Title == picker ||
+                    (!window.Title.isEmpty() && !window.Title.endsWith(FrameTitleEnd) && window.Title != ProductName))
+                    break;
+                if (window.Title == ProductName) {
+                    // A box with no No button is closed by Escape.
+                    m_Editor.Press(std::exchange(answered, window.Id) == window.Id ? "Escape" : "alt+n");
+                    QThread::msleep(AnswerMilliseconds);
+                    frameTime.setRemainingTime(PickerPatience);
+                }
+                QThread::msleep(SettlingMilliseconds);
+            }
+        }
+        m_Editor.WaitForWindow(picker);
+        m_Editor.Press("ctrl+a");
         m_Editor.Type(path);
         m_Editor.Press("Return");
         m_Editor.WaitForFrame(path);
