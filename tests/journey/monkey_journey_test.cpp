@@ -125,10 +125,12 @@ void CopyGame(const QDir& from, const QDir& to) {
 
 class CMonkey {
 public:
-    CMonkey(CEditorDriver& editor, uint64_t seed) : m_Editor(editor), m_Dice(seed) {}
+    // The walk opens the scenarios as well as the files that it saved.
+    CMonkey(CEditorDriver& editor, uint64_t seed, QStringList scenarios)
+        : m_Editor(editor), m_Dice(seed), m_Scenarios(std::move(scenarios)) {}
 
     void Walk(int steps) {
-        SaveAs();
+        Open(m_Dice.Pick(m_Scenarios));
         for (int step = 1; step <= steps && !testing::Test::HasFatalFailure(); ++step) {
             Step();
             if (step % StepsBetweenSaves == 0)
@@ -298,8 +300,8 @@ private:
     // Saves under a new name, and opens a file saved before; the waits fail if the editor hangs.
     void Checkpoint() {
         SaveAs();
-        if (m_Saved.size() > 1 && m_Dice.Chance(50))
-            Open(m_Dice.Pick(m_Saved));
+        if (m_Dice.Chance(50))
+            Open(m_Dice.Pick(m_Scenarios + m_Saved));
     }
 
     void SaveAs() {
@@ -373,6 +375,7 @@ private:
 
     CEditorDriver& m_Editor;
     CDice m_Dice;
+    const QStringList m_Scenarios;
     const QStringList m_FrameKeys = FrameKeys();
     QStringList m_Saved;
     QString m_LastWindow;
@@ -397,7 +400,11 @@ TEST_F(Journey, SurvivesARandomWalk) {
 
     m_Editor.Start(game.path());
     m_Editor.WaitForFrame("Untitled");
-    CMonkey monkey(m_Editor, EnvironmentNumber("CINDERVALE_MONKEY_SEED", 1));
+    QStringList scenarios;
+    for (const QFileInfo& file : QDir(game.filePath("Scenarios")).entryInfoList({"*.kxscn"}))
+        scenarios += file.filePath();
+    ASSERT_FALSE(scenarios.isEmpty());
+    CMonkey monkey(m_Editor, EnvironmentNumber("CINDERVALE_MONKEY_SEED", 1), scenarios);
     monkey.Walk(EnvironmentNumber("CINDERVALE_MONKEY_STEPS", DefaultSteps));
     m_Editor.Menu('f', 'x');
     EXPECT_EQ(m_Editor.WaitForExit(), 0);
