@@ -65,8 +65,9 @@ void OnEditMapStrings(CMapView& view, CSideBar& sideBar) {
     CEditStringsDlg dialog(g_Scenario);
     dialog.exec();
     sideBar.SetLayer();
+    view.Invalidate();
     if (dialog.Changed)
-        ShowChange(view);
+        view.Modified = true;
 }
 
 // Cancel, too, leaves changes in the tables.

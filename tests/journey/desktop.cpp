@@ -53,6 +53,7 @@ void CDesktop::Launch(QProcess& process, const QString& program, const QStringLi
     environment.insert("LSAN_OPTIONS", "suppressions=" + HomePath(LeakListFile));
     for (const char* variable : {"HOME", "XDG_RUNTIME_DIR"})
         environment.insert(variable, m_Home.path());
+    environment.insert(m_Environment);
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(m_Home.path());
     process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });

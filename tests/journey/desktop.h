@@ -13,6 +13,9 @@ public:
 
     QString HomePath(const QString& name) const { return m_Home.filePath(name); }
 
+    // For the programs started after it; replaces a variable of the same name.
+    void SetEnvironment(const QString& name, const QString& value) { m_Environment.insert(name, value); }
+
     // Starts a program on this desktop. It cannot outlive the tests.
     void Launch(QProcess& process, const QString& program, const QStringList& arguments) const;
 
@@ -38,6 +41,7 @@ private:
     QString SaveScreenshot() const;
 
     QTemporaryDir m_Home;
+    QProcessEnvironment m_Environment;
     QString m_Display;
     QProcess m_Server;
     QProcess m_WindowManager;

@@ -46,6 +46,10 @@ int CEditorDriver::WaitForExit() {
     return m_Editor.exitStatus() == QProcess::NormalExit ? m_Editor.exitCode() : -1;
 }
 
+bool CEditorDriver::IsRunning() {
+    return m_Editor.state() != QProcess::NotRunning && !m_Editor.waitForFinished(0);
+}
+
 void CEditorDriver::WaitForFrame(const QString& document) const {
     WaitForWindow(document + " - Stonemark Cindervale Scenario Editor");
 }

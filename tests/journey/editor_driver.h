@@ -16,6 +16,7 @@ public:
 
     // Gives the exit code, or -1 after a crash.
     int WaitForExit();
+    bool IsRunning();
     QString StandardError() const { return m_Errors; }
 
     // The frame, with the sample game's caption for a document such as "Untitled *".
