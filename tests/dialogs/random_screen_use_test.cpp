@@ -10,7 +10,7 @@
 namespace {
 
 // A designer who clicks and types at random, in every window that the scenario's screens open.
-class RandomUse : public CSamplePageTest {
+class RandomScreenUse : public CSamplePageTest {
 protected:
     // One step always waits for the next window, so that a click may open one or not.
     void WillWorkNextWindow() {
@@ -60,7 +60,7 @@ protected:
     int m_StepsPerWindow = 60;
 };
 
-TEST_F(RandomUse, LeavesAScenarioThatSavesAndLoads) {
+TEST_F(RandomScreenUse, LeavesAScenarioThatSavesAndLoads) {
     ASSERT_TRUE(Succeeded(g_Scenario.Load(SAMPLE_GAME "/Scenarios/heronford.kxscn")));
     const SHexCoord unitHex{0, 0};
     std::swap(g_Scenario.GetHex(unitHex).Units, g_Scenario.GetHex({3, 2}).Units); // a unit with a hero

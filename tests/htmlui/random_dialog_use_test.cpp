@@ -61,9 +61,9 @@ public:
     int m_Depth;
 };
 
-using RandomUse = CGameTest;
+using RandomDialogUse = CGameTest;
 
-TEST_F(RandomUse, NeitherCrashesNorLeavesADialogBehind) {
+TEST_F(RandomDialogUse, NeitherCrashesNorLeavesADialogBehind) {
     WriteFile("UI/restless.htm", R"(<fieldset id="area"><button id="rebuild">Rebuild</button>
         <select id="pick"><option value="1">one</option><option value="2">two</option></select></fieldset>
         <input id="n" type="number"><textarea id="t"></textarea><input type="checkbox" tristate>
