@@ -141,9 +141,9 @@ void NameVeterans(CDraft& draft) {
     SScnUnit& walker = draft.UnitAt({11, 8});
     walker.Name = "Old Patience";
     walker.Experience = 400;
-    walker.Heroes = {{.Name = "Reeve Odile Marrack", .Defense = 2, .Initiative = 1}};
-    draft.UnitAt({3, 2}).Heroes = {{.Name = "Wick Tallow", .Movement = 1, .Spotting = 1}};
-    draft.UnitAt({16, 8}).Heroes = {{.Name = "Ushka Nine-Fires", .Attack = 3}};
+    walker.Heroes = {{.Name = "Reeve Odile Marrack", .Image = "hero_marrack", .Defense = 2, .Initiative = 1}};
+    draft.UnitAt({3, 2}).Heroes = {{.Name = "Wick Tallow", .Image = "hero_tallow", .Movement = 1, .Spotting = 1}};
+    draft.UnitAt({16, 8}).Heroes = {{.Name = "Ushka Nine-Fires", .Image = "hero_ushka", .Attack = 3}};
     draft.UnitAt({20, 9}).Trigger = {Turns(4)};
     draft.UnitAt({17, 20}).Trigger = {Tagged("mine_paid")};
 }
