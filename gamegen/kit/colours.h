@@ -4,6 +4,7 @@
 #include <QColor>
 
 #include <algorithm>
+#include <cmath>
 
 constexpr QColor Clear{0, 0, 0, 0};
 
@@ -36,7 +37,7 @@ inline QColor Mix(const QColor& from, const QColor& to, double share) {
         return share <= 0 ? from : to;
     const QRgb a = from.rgba(), b = to.rgba();
     const auto mix = [share](int first, int second) {
-        return static_cast<int>(first + (second - first) * share + 0.5);
+        return static_cast<int>(std::lround(first + (second - first) * share));
     };
     return {mix(qRed(a), qRed(b)), mix(qGreen(a), qGreen(b)), mix(qBlue(a), qBlue(b)), mix(qAlpha(a), qAlpha(b))};
 }

@@ -18,7 +18,7 @@ QPointF IntoBox(QPointF point) {
 
 QPointF StepTo(EHexDirection side) {
     const SHexCoord hex = StepHex({}, side);
-    return QPointF(hex.X * HexSize + (hex.Y & 1) * HexSize / 2, hex.Y * HexRowStep);
+    return QPoint(hex.X * HexSize + (hex.Y & 1) * HexSize / 2, hex.Y * HexRowStep); // whole pixels
 }
 
 QPointF MiddleOf(EHexDirection side) {

@@ -30,16 +30,17 @@ QImage ViewOf(const QImage& picture, const QRect& part) {
 
 } // namespace
 
-size_t qHash(const CMapCanvas::SPatchKey& key, size_t seed) {
+size_t CMapCanvas::SPatchKeyHash::operator()(const SPatchKey& key) const {
     const SPatchPlacement& placement = key.Placement;
     const qint64 variant = (placement.Divisor * 8 + placement.Phase.x()) * 8 + placement.Phase.y();
-    return qHashMulti(seed, key.Source.First, key.Source.Second * 512 + variant) ^
+    return qHashMulti(0, key.Source.First, key.Source.Second * 512 + variant) ^
            (key.Source.Text.isEmpty() ? 0 : qHash(key.Source.Text));
 }
 
 void CMapCanvas::Begin(const SHexLayout& layout, const QRect& area, int divisor) {
     if (layout != m_Layout || m_PatchBytes > MaxPatchBytes)
         ForgetPatches();
+    m_NextRecent = 0;
     m_Layout = layout;
     m_Area = area;
     m_Divisor = divisor;
@@ -104,12 +105,21 @@ QImage CMapCanvas::RenderStamp(const QRect& bounds, const std::function<void(QPa
 }
 
 const CPatch& CMapCanvas::AddPatch(const SPatchKey& key, const QImage& picture) {
-    const CPatch& patch = *m_Patches.insert(key, CPatchMaker(m_Layout).Make(picture, key.Placement));
+    const CPatch& patch = m_Patches.try_emplace(key, CPatchMaker(m_Layout).Make(picture, key.Placement)).first->second;
     m_PatchBytes += patch.ByteCount();
     return patch;
 }
 
+void CMapCanvas::KeepRecent(SPatchKey key, const CPatch& patch) {
+    if (m_NextRecent < m_Recent.size())
+        m_Recent[m_NextRecent] = {std::move(key), &patch};
+    else
+        m_Recent.push_back({std::move(key), &patch});
+    ++m_NextRecent;
+}
+
 void CMapCanvas::ForgetPatches() {
+    m_Recent.clear();
     m_Patches.clear();
     m_PatchBytes = 0;
 }

@@ -6,7 +6,7 @@
 
 #include "mapview/canvas/patch_maker.h"
 
-#include <QHash>
+#include <unordered_map>
 
 class CSpriteImage;
 class QPainter;
@@ -61,15 +61,36 @@ private:
 
         bool operator==(const SPatchKey&) const = default;
     };
-    friend size_t qHash(const SPatchKey& key, size_t seed);
+    struct SPatchKeyHash {
+        size_t operator()(const SPatchKey& key) const;
+    };
+
+    struct SRecentPatch {
+        SPatchKey Key;
+        const CPatch* Patch;
+    };
 
     template <class Render>
     void DrawPatch(const SStampKey& source, QPoint box, QPoint offset, EEdges edges, const Render& render) {
         const QPoint anchor = FloorDivide(box, m_Divisor);
-        const SPatchKey key{source, {m_Divisor, box - anchor * m_Divisor, offset, edges}};
-        const auto found = m_Patches.constFind(key);
-        (found != m_Patches.cend() ? *found : AddPatch(key, render())).Draw(m_Picture, anchor - m_Area.topLeft());
+        SPatchKey key{source, {m_Divisor, box - anchor * m_Divisor, offset, edges}};
+        const CPatch* patch = RecentPatch(key);
+        if (!patch) {
+            const auto found = m_Patches.find(key);
+            patch = found != m_Patches.end() ? &found->second : &AddPatch(key, render());
+            KeepRecent(std::move(key), *patch);
+        }
+        patch->Draw(m_Picture, anchor - m_Area.topLeft());
     }
+
+    // A picture that is painted again draws what it drew before, in the same order. The patches are then found
+    // without a search.
+    const CPatch* RecentPatch(const SPatchKey& key) {
+        if (m_NextRecent < m_Recent.size() && m_Recent[m_NextRecent].Key == key)
+            return m_Recent[m_NextRecent++].Patch;
+        return nullptr;
+    }
+    void KeepRecent(SPatchKey key, const CPatch& patch);
 
     static QImage RenderStamp(const QRect& bounds, const std::function<void(QPainter&)>& draw);
     const CPatch& AddPatch(const SPatchKey& key, const QImage& picture);
@@ -84,6 +105,8 @@ private:
     int m_Divisor = 1;
     std::vector<QRgb> m_Pixels; // kept from one picture to the next
     QImage m_Picture;
-    QHash<SPatchKey, CPatch> m_Patches;
+    std::unordered_map<SPatchKey, CPatch, SPatchKeyHash> m_Patches; // whose addresses stay
+    std::vector<SRecentPatch> m_Recent;                             // as the last picture drew them
+    size_t m_NextRecent = 0;
     size_t m_PatchBytes = 0;
 };

@@ -52,7 +52,7 @@ void Prefetch([[maybe_unused]] const void* memory) {
 
 // Most patches lie wholly within the rows. They are spared the search, each step of which waits for memory.
 template <class Strip>
-std::span<const Strip> StripsInRows(const std::vector<Strip>& strips, int firstRow, int endRow) {
+std::span<const Strip> StripsInRows(std::span<const Strip> strips, int firstRow, int endRow) {
     const auto rowOf = [](const Strip& strip) { return strip.Start.y(); };
     if (strips.empty() || (rowOf(strips.front()) >= firstRow && rowOf(strips.back()) < endRow))
         return strips;
@@ -60,7 +60,7 @@ std::span<const Strip> StripsInRows(const std::vector<Strip>& strips, int firstR
 }
 
 template <auto Lay, class Strip>
-ALSO_FOR_AVX2 void LayStrips(const std::vector<Strip>& strips, QImage& target, QPoint at) {
+ALSO_FOR_AVX2 void LayStrips(std::span<const Strip> strips, QImage& target, QPoint at) {
     auto* const pixels = reinterpret_cast<QRgb*>(target.bits());
     const qsizetype stride = target.bytesPerLine() / qsizetype{sizeof(QRgb)};
     const int width = target.width();
@@ -72,35 +72,44 @@ ALSO_FOR_AVX2 void LayStrips(const std::vector<Strip>& strips, QImage& target, Q
     }
 }
 
-} // namespace
-
-CPatch::CPatch(const QImage& picture, QPoint offset) {
-    for (std::vector<SStrip>* strips : {&m_Opaque, &m_Translucent})
-        strips->reserve(static_cast<size_t>(picture.height()) * (picture.width() / StripLength + 1));
-    for (int y = 0; y < picture.height(); ++y)
-        AddStrips(reinterpret_cast<const QRgb*>(picture.constScanLine(y)), picture.width(), offset + QPoint(0, y));
-    m_Opaque.shrink_to_fit();
-    m_Translucent.shrink_to_fit();
-}
-
-void CPatch::AddStrips(const QRgb* line, int width, QPoint start) {
+// Strips of one line of a picture, sorted into opaque and other ones.
+template <class Strip>
+void AddStrips(const QRgb* line, int width, QPoint start, std::vector<Strip>& opaque, std::vector<Strip>& others) {
     for (int x = 0; x < width;) {
         if (qAlpha(line[x]) == 0) {
             ++x;
             continue;
         }
-        SStrip strip{start + QPoint(x, 0)};
-        if (x + StripLength <= width) // a known length is copied in one step
+        Strip strip{start + QPoint(x, 0)};
+        if (x + CPatch::StripLength <= width) // a known length is copied in one step
             CopyStrip(line + x, strip.Pixels.data());
         else
             std::copy(line + x, line + width, strip.Pixels.begin());
         const QRgb common = std::reduce(strip.Pixels.begin(), strip.Pixels.end(), ~QRgb{0}, std::bit_and());
-        (qAlpha(common) == 255 ? m_Opaque : m_Translucent).push_back(strip);
-        x += StripLength;
+        (qAlpha(common) == 255 ? opaque : others).push_back(strip);
+        x += CPatch::StripLength;
     }
 }
 
+} // namespace
+
+CPatch::CPatch(const QImage& picture, QPoint offset) {
+    // Kept for the next patch, which is then made without asking for memory.
+    thread_local std::vector<SStrip> opaque;
+    thread_local std::vector<SStrip> others;
+    opaque.clear();
+    others.clear();
+    for (int y = 0; y < picture.height(); ++y)
+        AddStrips(reinterpret_cast<const QRgb*>(picture.constScanLine(y)), picture.width(), offset + QPoint(0, y),
+                  opaque, others);
+    m_Strips.reserve(opaque.size() + others.size());
+    m_Strips.insert(m_Strips.end(), opaque.begin(), opaque.end());
+    m_Strips.insert(m_Strips.end(), others.begin(), others.end());
+    m_OpaqueCount = opaque.size();
+}
+
 void CPatch::Draw(QImage& target, QPoint at) const {
-    LayStrips<CopyStrip>(m_Opaque, target, at);
-    LayStrips<BlendStrip>(m_Translucent, target, at);
+    const std::span<const SStrip> strips(m_Strips);
+    LayStrips<CopyStrip>(strips.first(m_OpaqueCount), target, at);
+    LayStrips<BlendStrip>(strips.subspan(m_OpaqueCount), target, at);
 }

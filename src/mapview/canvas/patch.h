@@ -20,7 +20,7 @@ public:
     // StripLength spare pixels before and after it.
     void Draw(QImage& target, QPoint at) const;
 
-    size_t ByteCount() const { return (m_Opaque.size() + m_Translucent.size()) * sizeof(SStrip); }
+    size_t ByteCount() const { return m_Strips.size() * sizeof(SStrip); }
 
 private:
     struct SStrip {
@@ -28,11 +28,10 @@ private:
         std::array<QRgb, StripLength> Pixels{};
     };
 
-    void AddStrips(const QRgb* line, int width, QPoint start);
-
-    // Both from top to bottom.
-    std::vector<SStrip> m_Opaque;
-    std::vector<SStrip> m_Translucent;
+    // The opaque strips, then the others, each from top to bottom. One block for each patch, made in the order in
+    // which the patches are first drawn, lets the memory keep pace when the map is painted again.
+    std::vector<SStrip> m_Strips;
+    size_t m_OpaqueCount = 0;
 };
 
 // Lays a premultiplied colour over another.

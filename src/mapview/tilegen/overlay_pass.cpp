@@ -87,9 +87,12 @@ void PlaceStrongpoint(CGenerationRun& run, const SSite& site) {
 void PlaceOverlay(CGenerationRun& run, const SSite& site) {
     if (site.Hex.OverlayTerrain == Strongpoint)
         PlaceStrongpoint(run, site);
-    const auto rules = std::ranges::equal_range(OverlayRules, site.Hex.OverlayTerrain, {}, &SOverlayRule::Overlay);
-    const auto* rule =
-        std::ranges::find_if(rules, [&](const SOverlayRule& each) { return each.Fits(site.Hex, run.IsHive()); });
-    if (rule != rules.end())
+    const int32_t overlay = site.Hex.OverlayTerrain;
+    const auto* first = std::lower_bound(std::begin(OverlayRules), std::end(OverlayRules), overlay,
+                                         [](const SOverlayRule& rule, int32_t code) { return rule.Overlay < code; });
+    const auto* rule = std::find_if(first, std::end(OverlayRules), [&](const SOverlayRule& each) {
+        return each.Overlay != overlay || each.Fits(site.Hex, run.IsHive());
+    });
+    if (rule != std::end(OverlayRules) && rule->Overlay == overlay)
         run.Fill(site.Hex, rule->Tiles);
 }

@@ -52,7 +52,7 @@ void CPeakPass::Place() {
 
 void CPeakPass::PlacePeak(const SSite& anchor, int32_t terrain, int32_t coveredSides, TileName name) {
     const auto isFree = [&](const SScnHex& hex) {
-        return hex.OverlayTerrain == terrain && hex.Tiles[m_Layer] == NoTile;
+        return hex.OverlayTerrain == terrain && IsIndexOf(hex.Tiles, m_Layer) && hex.Tiles[m_Layer] == NoTile;
     };
     if (!isFree(anchor.Hex) || (m_Run.SidesWhere(anchor, isFree) & coveredSides) != coveredSides || !m_Run.Find(name))
         return;

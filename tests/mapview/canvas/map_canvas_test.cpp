@@ -52,6 +52,24 @@ TEST_F(MapCanvas, BlendsAndClipsLikeAPainter) {
     EXPECT_LE(SPictureDifference(m_Canvas.Picture(), expected).Worst, 2);
 }
 
+TEST_F(MapCanvas, PaintsAgainWhatChangedSinceTheLastPicture) {
+    const SHexLayout layout{64, 64, 64, 48};
+    const CSpriteImage red = HexagonOf(layout, Qt::red);
+    const CSpriteImage blue = HexagonOf(layout, QColor(0, 0, 255, 100));
+    const QRect area(0, 0, 100, 80);
+    const auto paint = [&](CMapCanvas& canvas, const CSpriteImage& second) {
+        canvas.Begin(layout, area, 2);
+        canvas.DrawSprite(red, 0, {0, 0});
+        canvas.DrawSprite(second, 0, {64, 0});
+        canvas.DrawSprite(red, 0, {32, 48});
+        return canvas.Picture().copy();
+    };
+    paint(m_Canvas, red);
+    CMapCanvas fresh;
+    EXPECT_EQ(paint(m_Canvas, blue), paint(fresh, blue));
+    EXPECT_EQ(paint(m_Canvas, red), paint(fresh, red));
+}
+
 TEST_F(MapCanvas, LeavesNoSeamsBetweenOpaqueOrTranslucentHexes) {
     for (const SHexLayout layout : {SHexLayout{64, 64, 64, 48}, SHexLayout{50, 44, 50, 33}}) {
         const CSpriteImage ground = HexagonOf(layout, Qt::white);
