@@ -1,8 +1,10 @@
 #include "mapview/canvas/map_canvas.h"
 
 #include "gamedata/sprite_image.h"
+#include "platform/parallel.h"
 
 #include <QPainter>
+#include <QThread>
 
 namespace {
 
@@ -10,6 +12,9 @@ namespace {
 constexpr size_t MaxPatchBytes = size_t{192} << 20;
 
 constexpr QRgb Black = qRgb(0, 0, 0);
+
+// Bands much thinner than a hex would cost more in passing over the patches than they save.
+constexpr int LeastBandHeight = 16;
 
 // For each reduced pixel of a stretch, the pixel of a picture that its centre shows when the picture is stretched.
 std::vector<int> SourcePixels(int first, int count, int divisor, int targetStart, int targetLength,
@@ -41,6 +46,7 @@ void CMapCanvas::Begin(const SHexLayout& layout, const QRect& area, int divisor)
     if (layout != m_Layout || m_PatchBytes > MaxPatchBytes)
         ForgetPatches();
     m_NextRecent = 0;
+    m_Pending.clear();
     m_Layout = layout;
     m_Area = area;
     m_Divisor = divisor;
@@ -59,7 +65,29 @@ void CMapCanvas::DrawSprite(const CSpriteImage& sprite, int frame, QPoint box, Q
         });
 }
 
+const QImage& CMapCanvas::Picture() {
+    LayPending();
+    return m_Picture;
+}
+
+void CMapCanvas::LayPending() {
+    if (m_Pending.empty())
+        return;
+    const int height = m_Picture.height();
+    const int bandCount = std::clamp(height / LeastBandHeight, 1, 2 * QThread::idealThreadCount());
+    const qsizetype stride = m_Picture.bytesPerLine();
+    ForEachInParallel(bandCount, [&](size_t band) {
+        const int top = height * static_cast<int>(band) / bandCount;
+        const int bottom = height * static_cast<int>(band + 1) / bandCount;
+        QImage rows(m_Picture.bits() + top * stride, m_Picture.width(), bottom - top, stride, m_Picture.format());
+        for (const SPendingPatch& pending : m_Pending)
+            pending.Patch->Draw(rows, pending.At - QPoint(0, top));
+    });
+    m_Pending.clear();
+}
+
 void CMapCanvas::DrawStretched(const CSpriteImage& picture, const QRect& rectangle) {
+    LayPending();
     const QRect target = Touched(rectangle);
     const QSize size = picture.Sheet().size();
     if (target.isEmpty() || size.isEmpty())
@@ -81,6 +109,7 @@ void CMapCanvas::DrawStretched(const CSpriteImage& picture, const QRect& rectang
 }
 
 void CMapCanvas::Fill(const QRect& rectangle, QRgb colour) {
+    LayPending();
     const QRect target = Touched(rectangle);
     for (int y = target.top(); y <= target.bottom(); ++y) {
         for (int x = target.left(); x <= target.right(); ++x) {

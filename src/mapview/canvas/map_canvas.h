@@ -33,7 +33,8 @@ public:
     // Starts a black picture of an area, which is given in reduced pixels.
     void Begin(const SHexLayout& layout, const QRect& area, int divisor);
 
-    const QImage& Picture() const { return m_Picture; }
+    // Lays what is still to be laid first.
+    const QImage& Picture();
     const SHexLayout& Layout() const { return m_Layout; }
 
     // What the picture shows, at full scale.
@@ -80,8 +81,13 @@ private:
             patch = found != m_Patches.end() ? &found->second : &AddPatch(key, render());
             KeepRecent(std::move(key), *patch);
         }
-        patch->Draw(m_Picture, anchor - m_Area.topLeft());
+        m_Pending.push_back({patch, anchor - m_Area.topLeft()});
     }
+
+    // Patches are laid when the picture is asked for, or before anything else is drawn: band by band, each band on
+    // whichever core is free, and in each band in the order in which they were drawn. So the pixels are those of
+    // laying them one after another.
+    void LayPending();
 
     // A picture that is painted again draws what it drew before, in the same order. The patches are then found
     // without a search.
@@ -107,6 +113,11 @@ private:
     QImage m_Picture;
     std::unordered_map<SPatchKey, CPatch, SPatchKeyHash> m_Patches; // whose addresses stay
     std::vector<SRecentPatch> m_Recent;                             // as the last picture drew them
+    struct SPendingPatch {
+        const CPatch* Patch;
+        QPoint At;
+    };
+    std::vector<SPendingPatch> m_Pending;
     size_t m_NextRecent = 0;
     size_t m_PatchBytes = 0;
 };

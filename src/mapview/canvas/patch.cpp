@@ -106,9 +106,18 @@ CPatch::CPatch(const QImage& picture, QPoint offset) {
     m_Strips.insert(m_Strips.end(), opaque.begin(), opaque.end());
     m_Strips.insert(m_Strips.end(), others.begin(), others.end());
     m_OpaqueCount = opaque.size();
+    for (const std::vector<SStrip>* strips : {&opaque, &others}) {
+        if (strips->empty())
+            continue;
+        m_FirstRow =
+            m_LastRow < m_FirstRow ? strips->front().Start.y() : std::min(m_FirstRow, strips->front().Start.y());
+        m_LastRow = std::max(m_LastRow, strips->back().Start.y());
+    }
 }
 
 void CPatch::Draw(QImage& target, QPoint at) const {
+    if (at.y() + m_LastRow < 0 || at.y() + m_FirstRow >= target.height())
+        return;
     const std::span<const SStrip> strips(m_Strips);
     LayStrips<CopyStrip>(strips.first(m_OpaqueCount), target, at);
     LayStrips<BlendStrip>(strips.subspan(m_OpaqueCount), target, at);

@@ -17,7 +17,8 @@ public:
     CPatch(const QImage& picture, QPoint offset);
 
     // The target is opaque and has 32 bits to the pixel. Strips are never cut, so each of its rows must have
-    // StripLength spare pixels before and after it.
+    // StripLength spare pixels before and after it. Rows outside the target are left alone, so that several threads
+    // may draw one patch into different rows of a picture at once.
     void Draw(QImage& target, QPoint at) const;
 
     size_t ByteCount() const { return m_Strips.size() * sizeof(SStrip); }
@@ -32,6 +33,8 @@ private:
     // which the patches are first drawn, lets the memory keep pace when the map is painted again.
     std::vector<SStrip> m_Strips;
     size_t m_OpaqueCount = 0;
+    int m_FirstRow = 0; // of the strips, counted like their starts
+    int m_LastRow = -1;
 };
 
 // Lays a premultiplied colour over another.
