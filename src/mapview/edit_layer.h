@@ -83,6 +83,9 @@ public:
     // Draws the range's hexes, unless the layer is hidden.
     void Draw(CMapCanvas& canvas, const SHexRange& range);
 
+    // The pictures that drawing the range would decode, so that those of all layers can be decoded together.
+    virtual void ListPictures(const SHexRange&, std::vector<const CSpriteImage*>&) const {}
+
     virtual void Notify(ELayerNotice) {}
     virtual bool HasOptions() const { return false; }
     virtual void ShowOptions() {}

@@ -70,6 +70,13 @@ void CMapView::DrawMap() {
     const QRect inGame = wholeMap.adjusted(layout.StepX / 2, layout.StepY, -layout.StepX / 2, -layout.StepY);
     const SHexRange range = layout.HexesNear(m_Canvas.FullScaleArea(), g_Scenario);
 
+    // At once, the pictures keep every core busy; layer by layer, most would wait for the slowest.
+    std::vector<const CSpriteImage*> pictures;
+    for (int i = 0; i < g_EditLayers.GetCount(); ++i)
+        if (const CEditLayer& layer = g_EditLayers.GetLayer(i); layer.IsShown())
+            layer.ListPictures(range, pictures);
+    CSpriteImage::DecodeTogether(std::move(pictures));
+
     m_Canvas.DrawStretched(PadImage, LimitPadImage ? inGame : wholeMap);
     for (int i = 0; i < g_EditLayers.GetCount(); ++i)
         g_EditLayers.GetLayer(i).Draw(m_Canvas, range);

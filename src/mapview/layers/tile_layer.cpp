@@ -20,12 +20,16 @@ void CTileEditLayer::DrawItem(QPainter& painter, const QRect& cell, int item) co
     painter.drawImage(cell, Tiles().Images[item].Sheet());
 }
 
-bool CTileEditLayer::BeginDrawing(const SHexRange& range) {
-    std::vector<const CSpriteImage*> needed;
+void CTileEditLayer::ListPictures(const SHexRange& range, std::vector<const CSpriteImage*>& pictures) const {
     range.ForEach([&](SHexCoord hex) {
         if (const int32_t tile = TileShownAt(hex); tile != NoTile)
-            needed.push_back(&Tiles().Images[tile]);
+            pictures.push_back(&Tiles().Images[tile]);
     });
+}
+
+bool CTileEditLayer::BeginDrawing(const SHexRange& range) {
+    std::vector<const CSpriteImage*> needed;
+    ListPictures(range, needed);
     const bool any = !needed.empty();
     CSpriteImage::DecodeTogether(std::move(needed));
     return any;

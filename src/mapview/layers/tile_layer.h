@@ -14,6 +14,7 @@ public:
     void DrawItem(QPainter& painter, const QRect& cell, int item) const override;
 
     EEditResult Apply(SHexCoord hex) override { return Place(hex, SelectedItem()); }
+    void ListPictures(const SHexRange& range, std::vector<const CSpriteImage*>& pictures) const override;
     EEditResult Erase(SHexCoord hex) override { return Place(hex, NoTile); }
 
     const int TileSetLayer;
