@@ -20,9 +20,9 @@ std::pair<float, float> Stretch(Vec weights, Vec step) {
 } // namespace
 
 SVertex CDepthMap::SPixel::Surface() const {
-    const auto& [a, b, c] = Triangle->Corners;
+    const auto& corners = Triangle->Corners;
     const auto blend = [&](Vec SVertex::*field) {
-        return a.*field * (1 - Second - Third) + b.*field * Second + c.*field * Third;
+        return corners[0].*field * (1 - Second - Third) + corners[1].*field * Second + corners[2].*field * Third;
     };
     return {blend(&SVertex::Place), blend(&SVertex::Normal)};
 }
