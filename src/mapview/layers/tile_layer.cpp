@@ -27,14 +27,6 @@ void CTileEditLayer::ListPictures(const SHexRange& range, std::vector<const CSpr
     });
 }
 
-bool CTileEditLayer::BeginDrawing(const SHexRange& range) {
-    std::vector<const CSpriteImage*> needed;
-    ListPictures(range, needed);
-    const bool any = !needed.empty();
-    CSpriteImage::DecodeTogether(std::move(needed));
-    return any;
-}
-
 void CTileEditLayer::DrawHex(CMapCanvas& canvas, QPoint box, SHexCoord hex) {
     if (const int32_t tile = TileShownAt(hex); tile != NoTile)
         canvas.DrawSprite(Tiles().Images[tile], 0, box, Tiles().Offsets[tile]);

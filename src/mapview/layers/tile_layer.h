@@ -14,13 +14,13 @@ public:
     void DrawItem(QPainter& painter, const QRect& cell, int item) const override;
 
     EEditResult Apply(SHexCoord hex) override { return Place(hex, SelectedItem()); }
-    void ListPictures(const SHexRange& range, std::vector<const CSpriteImage*>& pictures) const override;
     EEditResult Erase(SHexCoord hex) override { return Place(hex, NoTile); }
+
+    void ListPictures(const SHexRange& range, std::vector<const CSpriteImage*>& pictures) const override;
 
     const int TileSetLayer;
 
 private:
-    bool BeginDrawing(const SHexRange& range) override;
     void DrawHex(CMapCanvas& canvas, QPoint box, SHexCoord hex) override;
 
     int32_t TileShownAt(SHexCoord hex) const;
