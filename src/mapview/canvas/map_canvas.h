@@ -71,6 +71,11 @@ private:
         const CPatch* Patch;
     };
 
+    struct SPendingPatch {
+        const CPatch* Patch;
+        QPoint At;
+    };
+
     template <class Render>
     void DrawPatch(const SStampKey& source, QPoint box, QPoint offset, EEdges edges, const Render& render) {
         const QPoint anchor = FloorDivide(box, m_Divisor);
@@ -113,10 +118,6 @@ private:
     QImage m_Picture;
     std::unordered_map<SPatchKey, CPatch, SPatchKeyHash> m_Patches; // whose addresses stay
     std::vector<SRecentPatch> m_Recent;                             // as the last picture drew them
-    struct SPendingPatch {
-        const CPatch* Patch;
-        QPoint At;
-    };
     std::vector<SPendingPatch> m_Pending;
     size_t m_NextRecent = 0;
     size_t m_PatchBytes = 0;

@@ -106,12 +106,11 @@ CPatch::CPatch(const QImage& picture, QPoint offset) {
     m_Strips.insert(m_Strips.end(), opaque.begin(), opaque.end());
     m_Strips.insert(m_Strips.end(), others.begin(), others.end());
     m_OpaqueCount = opaque.size();
-    for (const std::vector<SStrip>* strips : {&opaque, &others}) {
-        if (strips->empty())
-            continue;
-        m_FirstRow =
-            m_LastRow < m_FirstRow ? strips->front().Start.y() : std::min(m_FirstRow, strips->front().Start.y());
-        m_LastRow = std::max(m_LastRow, strips->back().Start.y());
+    if (!m_Strips.empty()) {
+        const auto [top, bottom] =
+            std::ranges::minmax_element(m_Strips, {}, [](const SStrip& strip) { return strip.Start.y(); });
+        m_FirstRow = top->Start.y();
+        m_LastRow = bottom->Start.y();
     }
 }
 
