@@ -46,10 +46,26 @@ void CDataFolders::AddIfPresent(const QString& root, const QString& folder) {
 }
 
 QString CDataFolders::Find(const QString& name) const {
-    for (const QString& folder : m_Folders)
+    const QString relative = WithForwardSlashes(name);
+    for (const QString& folder : m_Folders) {
+        if (QString path = folder + '/' + relative; Holds(path))
+            return path;
         if (QString path = FindBelow(folder, name); !path.isEmpty())
             return path;
+    }
     return {};
+}
+
+// Whether the entry exists under exactly that name, as far as its folder's listing tells.
+bool CDataFolders::Holds(const QString& path) const {
+    const qsizetype slash = path.lastIndexOf('/');
+    const QString folder = path.left(slash);
+    auto entries = m_Entries.constFind(folder);
+    if (entries == m_Entries.cend()) {
+        const QStringList names = NamesIn(folder);
+        entries = m_Entries.insert(folder, QSet<QString>(names.begin(), names.end()));
+    }
+    return entries->contains(path.mid(slash + 1));
 }
 
 QString ResolveDataPath(EDataFolder category, const QString& name, const QString& rootOverride, bool localised) {

@@ -1,6 +1,8 @@
 // Finding the game's files among the game folder, the expansion folders and the working folder.
 #pragma once
 
+#include <QHash>
+#include <QSet>
 #include <QStringList>
 
 enum class EDataFolder {
@@ -21,7 +23,8 @@ inline QString g_Language = "en";
 inline QString g_ExpansionCode = "qx";
 
 // The folders of one category that exist, in the order in which they are searched. Worth keeping while many files
-// are looked up.
+// are looked up: each folder that a name leads into is read once, and only a name that it does not hold as spelt is
+// looked for on disk.
 class CDataFolders {
 public:
     // A root override is searched in place of the usual roots. With `localised`, each root's copy for the current
@@ -33,8 +36,10 @@ public:
 
 private:
     void AddIfPresent(const QString& root, const QString& folder);
+    bool Holds(const QString& path) const;
 
     QStringList m_Folders;
+    mutable QHash<QString, QSet<QString>> m_Entries; // of the folders read so far, by path
 };
 
 QString ResolveDataPath(EDataFolder category, const QString& name, const QString& rootOverride = {},

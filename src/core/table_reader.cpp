@@ -11,7 +11,10 @@ QString CleanField(QStringView field) {
         field.chop(1);
     while (field.startsWith(u'"'))
         field = field.sliced(1);
-    return field.toString().replace("\"\"", "\"");
+    QString text = field.toString();
+    if (field.contains(u'"'))
+        text.replace(QStringLiteral("\"\""), QStringLiteral("\""));
+    return text;
 }
 
 CTableReader::CTableReader(const QString& path) : m_File(path) {

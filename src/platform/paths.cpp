@@ -4,6 +4,12 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 QString FindEntry(const QString& folder, const QString& name) {
@@ -37,6 +43,32 @@ QString FindBelow(const QString& folder, const QString& name) {
             break;
     }
     return path;
+}
+
+QStringList NamesIn(const QString& folder) {
+    QStringList names;
+#ifdef Q_OS_UNIX
+    DIR* const listing = opendir(QFile::encodeName(folder).constData());
+    if (!listing)
+        return names;
+    while (const dirent* entry = readdir(listing)) {
+        const QByteArrayView name(entry->d_name);
+        if (name == "." || name == "..")
+            continue;
+        bool isLink = entry->d_type == DT_LNK;
+        if (struct stat status{}; entry->d_type == DT_UNKNOWN)
+            isLink =
+                fstatat(dirfd(listing), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 || S_ISLNK(status.st_mode);
+        if (!isLink)
+            names += QFile::decodeName(name.toByteArray());
+    }
+    closedir(listing);
+#else
+    for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+        if (!entry.isSymLink())
+            names += entry.fileName();
+#endif
+    return names;
 }
 
 QString DocumentsFolder() {

@@ -1,7 +1,7 @@
 // Paths as the editor uses them: '/' separates folders, and names from data files are matched forgivingly.
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 // Data files may write '\' between folders.
 QString WithForwardSlashes(QString path);
@@ -12,5 +12,9 @@ QString FileNameOf(const QString& path);
 // The path of the file or folder `name` below `folder`, or an empty text. Where the exact spelling does not exist,
 // case is disregarded, because games are written on systems that disregard it.
 QString FindBelow(const QString& folder, const QString& name);
+
+// The names in a folder, without "." and "..", and without symbolic links, which may lead nowhere. Empty if the
+// folder cannot be read. Much quicker than asking after each name.
+QStringList NamesIn(const QString& folder);
 
 QString DocumentsFolder();

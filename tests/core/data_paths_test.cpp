@@ -53,3 +53,20 @@ TEST_F(DataPaths, TheWorkingFolderIsTakenOnceAndARelativeGameFolderFollowsTheCur
     EXPECT_EQ(ResolveDataPath(EDataFolder::Data, "a.txt"), "");
     ASSERT_TRUE(QDir::setCurrent(working));
 }
+
+TEST_F(DataPaths, AKeptSetOfFoldersReadsEachFolderOnceYetFindsWhatCameLater) {
+    const QString first = WriteFile("Graphics/Tiles/a.png", "");
+    const CDataFolders graphics(EDataFolder::Graphics);
+    EXPECT_EQ(graphics.Find("Tiles/a.png"), first);
+    const QString later = WriteFile("Graphics/Tiles/b.png", "");
+    EXPECT_EQ(graphics.Find("Tiles\\b.png"), later);
+    EXPECT_EQ(graphics.Find("tiles/A.png"), PathOf("Graphics/Tiles/a.png"));
+    EXPECT_EQ(graphics.Find("Tiles/c.png"), "");
+#ifdef Q_OS_UNIX
+    // A link that leads nowhere is no file, as on disk.
+    ASSERT_TRUE(QFile::link(PathOf("Graphics/Tiles/gone.png"), PathOf("Graphics/Tiles/d.png")));
+    EXPECT_EQ(CDataFolders(EDataFolder::Graphics).Find("Tiles/d.png"), "");
+    ASSERT_TRUE(QFile::link(first, PathOf("Graphics/Tiles/e.png")));
+    EXPECT_EQ(CDataFolders(EDataFolder::Graphics).Find("Tiles/e.png"), PathOf("Graphics/Tiles/e.png"));
+#endif
+}
