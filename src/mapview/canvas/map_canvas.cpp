@@ -43,6 +43,7 @@ size_t CMapCanvas::SPatchKeyHash::operator()(const SPatchKey& key) const {
 }
 
 void CMapCanvas::Begin(const SHexLayout& layout, const QRect& area, int divisor) {
+    MakeWaiting(); // the last picture may never have been asked for, and its patches are kept
     if (layout != m_Layout || m_PatchBytes > MaxPatchBytes)
         ForgetPatches();
     m_NextRecent = 0;
@@ -59,10 +60,13 @@ void CMapCanvas::Begin(const SHexLayout& layout, const QRect& area, int divisor)
 void CMapCanvas::DrawSprite(const CSpriteImage& sprite, int frame, QPoint box, QPoint offset) {
     const QImage& sheet = sprite.Sheet();
     if (!sheet.isNull())
-        DrawPatch({.First = sheet.cacheKey(), .Second = frame}, box, offset, EEdges::Joined, [&] {
-            const QRect source = sprite.FrameRect(frame) & sheet.rect();
-            return source.isEmpty() ? QImage() : ViewOf(sheet, source);
-        });
+        DrawPatch(
+            {.First = sheet.cacheKey(), .Second = frame}, box, offset, EEdges::Joined,
+            [&] {
+                const QRect source = sprite.FrameRect(frame) & sheet.rect();
+                return source.isEmpty() ? QImage() : ViewOf(sheet, source);
+            },
+            sheet);
 }
 
 const QImage& CMapCanvas::Picture() {
@@ -71,6 +75,7 @@ const QImage& CMapCanvas::Picture() {
 }
 
 void CMapCanvas::LayPending() {
+    MakeWaiting();
     if (m_Pending.empty())
         return;
     const int height = m_Picture.height();
@@ -133,10 +138,21 @@ QImage CMapCanvas::RenderStamp(const QRect& bounds, const std::function<void(QPa
     return picture;
 }
 
-const CPatch& CMapCanvas::AddPatch(const SPatchKey& key, const QImage& picture) {
-    const CPatch& patch = m_Patches.try_emplace(key, CPatchMaker(m_Layout).Make(picture, key.Placement)).first->second;
-    m_PatchBytes += patch.ByteCount();
+const CPatch& CMapCanvas::AddPatch(const SPatchKey& key, QImage picture, const QImage& owner) {
+    CPatch& patch = m_Patches.try_emplace(key).first->second;
+    m_Waiting.push_back({&patch, std::move(picture), owner, key.Placement});
     return patch;
+}
+
+void CMapCanvas::MakeWaiting() {
+    const CPatchMaker maker(m_Layout);
+    ForEachInParallel(m_Waiting.size(), [&](size_t i) {
+        SWaitingPatch& waiting = m_Waiting[i];
+        *waiting.Patch = maker.Make(waiting.Picture, waiting.Placement);
+    });
+    for (const SWaitingPatch& waiting : m_Waiting)
+        m_PatchBytes += waiting.Patch->ByteCount();
+    m_Waiting.clear();
 }
 
 void CMapCanvas::KeepRecent(SPatchKey key, const CPatch& patch) {

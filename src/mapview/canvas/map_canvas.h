@@ -76,23 +76,34 @@ private:
         QPoint At;
     };
 
+    // A patch that is drawn before it is made: the picture, and the sheet that holds its pixels.
+    struct SWaitingPatch {
+        CPatch* Patch;
+        QImage Picture;
+        QImage Owner;
+        SPatchPlacement Placement;
+    };
+
+    // `render` gives the picture to make the patch of, and `owner` keeps its pixels until then.
     template <class Render>
-    void DrawPatch(const SStampKey& source, QPoint box, QPoint offset, EEdges edges, const Render& render) {
+    void DrawPatch(const SStampKey& source, QPoint box, QPoint offset, EEdges edges, const Render& render,
+                   const QImage& owner = {}) {
         const QPoint anchor = FloorDivide(box, m_Divisor);
         SPatchKey key{source, {m_Divisor, box - anchor * m_Divisor, offset, edges}};
         const CPatch* patch = RecentPatch(key);
         if (!patch) {
             const auto found = m_Patches.find(key);
-            patch = found != m_Patches.end() ? &found->second : &AddPatch(key, render());
+            patch = found != m_Patches.end() ? &found->second : &AddPatch(key, render(), owner);
             KeepRecent(std::move(key), *patch);
         }
         m_Pending.push_back({patch, anchor - m_Area.topLeft()});
     }
 
-    // Patches are laid when the picture is asked for, or before anything else is drawn: band by band, each band on
-    // whichever core is free, and in each band in the order in which they were drawn. So the pixels are those of
-    // laying them one after another.
+    // Patches are made and laid when the picture is asked for, or before anything else is drawn. New ones are made
+    // together on all cores. They are laid band by band, each band on whichever core is free, and in each band in the
+    // order in which they were drawn. So the pixels are those of laying them one after another.
     void LayPending();
+    void MakeWaiting();
 
     // A picture that is painted again draws what it drew before, in the same order. The patches are then found
     // without a search.
@@ -104,7 +115,7 @@ private:
     void KeepRecent(SPatchKey key, const CPatch& patch);
 
     static QImage RenderStamp(const QRect& bounds, const std::function<void(QPainter&)>& draw);
-    const CPatch& AddPatch(const SPatchKey& key, const QImage& picture);
+    const CPatch& AddPatch(const SPatchKey& key, QImage picture, const QImage& owner);
     void ForgetPatches();
 
     // The reduced pixels of the picture that a full-scale rectangle touches.
@@ -119,6 +130,7 @@ private:
     std::unordered_map<SPatchKey, CPatch, SPatchKeyHash> m_Patches; // whose addresses stay
     std::vector<SRecentPatch> m_Recent;                             // as the last picture drew them
     std::vector<SPendingPatch> m_Pending;
+    std::vector<SWaitingPatch> m_Waiting; // drawn, but not yet made
     size_t m_NextRecent = 0;
     size_t m_PatchBytes = 0;
 };

@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+#include <optional>
+
 namespace {
 
 class MapCanvas : public CGameTest {
@@ -68,6 +70,27 @@ TEST_F(MapCanvas, PaintsAgainWhatChangedSinceTheLastPicture) {
     CMapCanvas fresh;
     EXPECT_EQ(paint(m_Canvas, blue), paint(fresh, blue));
     EXPECT_EQ(paint(m_Canvas, red), paint(fresh, red));
+}
+
+// Patches are made only when the picture is asked for, so they must outlive what they were drawn from.
+TEST_F(MapCanvas, MakesEachPatchThoughItsSpriteIsGoneOrItsPictureNeverAskedFor) {
+    const SHexLayout layout{64, 64, 64, 48};
+    const QRect area(0, 0, 100, 80);
+    std::optional<CSpriteImage> red = HexagonOf(layout, Qt::red);
+    const CSpriteImage blue = HexagonOf(layout, Qt::blue);
+    CMapCanvas fresh;
+    fresh.Begin(layout, area, 2);
+    fresh.DrawSprite(*red, 0, {0, 0});
+    fresh.DrawSprite(blue, 0, {64, 0});
+    const QImage expected = fresh.Picture().copy();
+
+    m_Canvas.Begin(layout, area, 2);
+    m_Canvas.DrawSprite(blue, 0, {64, 0}); // this picture is never asked for
+    m_Canvas.Begin(layout, area, 2);
+    m_Canvas.DrawSprite(*red, 0, {0, 0});
+    m_Canvas.DrawSprite(blue, 0, {64, 0});
+    red.reset();
+    EXPECT_EQ(m_Canvas.Picture(), expected);
 }
 
 TEST_F(MapCanvas, LeavesNoSeamsBetweenOpaqueOrTranslucentHexes) {
