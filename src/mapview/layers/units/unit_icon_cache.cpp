@@ -6,15 +6,20 @@
 #include "scenario/hex_geometry.h"
 
 const CSpriteImage* CUnitIconCache::GetIcon(const QString& icon, int32_t direction) {
+    const CSpriteImage* image = FindIcon(icon, direction);
+    return image && !image->Sheet().isNull() ? image : nullptr;
+}
+
+const CSpriteImage* CUnitIconCache::FindIcon(const QString& icon, int32_t direction) {
     const int facing = DirectionIndex(direction);
     if (facing < 0)
         return nullptr;
     const auto [entry, isNew] = m_Icons.try_emplace({icon, facing});
     CSpriteImage& image = entry->second;
     if (isNew)
-        image.Load(ResolveDataPath(EDataFolder::Graphics, Format("Units/%s%02d.png", icon, facing + 1)),
-                   g_TileSet.UnitWidth, g_TileSet.UnitHeight);
-    return image.Sheet().isNull() ? nullptr : &image;
+        image.LoadOnFirstUse(ResolveDataPath(EDataFolder::Graphics, Format("Units/%s%02d.png", icon, facing + 1)),
+                             {g_TileSet.UnitWidth, g_TileSet.UnitHeight});
+    return &image;
 }
 
 void CUnitIconCache::ForgetMissing() {

@@ -10,6 +10,9 @@ public:
     // Null if the picture is missing, or if the number is no direction.
     const CSpriteImage* GetIcon(const QString& icon, int32_t direction);
 
+    // The same picture, which is decoded only when it is first drawn; null only if the number is no direction.
+    const CSpriteImage* FindIcon(const QString& icon, int32_t direction);
+
     // Lets pictures that have been added since be found.
     void ForgetMissing();
 

@@ -31,6 +31,23 @@ void DrawInvalidUnit(CMapCanvas& canvas, QPoint box, int slot) {
 
 } // namespace
 
+void ListUnitPictures(CUnitIconCache& icons, const SHexRange& range, std::vector<const CSpriteImage*>& pictures) {
+    const CUnitTypeIndex types(g_UnitTypes);
+    if (g_FogOfWar != EFogOfWar::None)
+        pictures.push_back(&g_TileSet.Overlay(EOverlay::FogOfWar));
+    range.ForEach([&](SHexCoord hex) {
+        for (const TClonePtr<SScnUnit>& unit : g_Scenario.GetHex(hex).Units) {
+            if (!unit)
+                continue;
+            if (const SUnitType* type = types.FindById(PictureTypeOf(*unit)))
+                if (const CSpriteImage* picture = icons.FindIcon(type->Icon, FacingOf(*unit)))
+                    pictures.push_back(picture);
+            if (const CSpriteImage* plate = ElementAt(g_TileSet.StrengthPlates, unit->Flag))
+                pictures.push_back(plate);
+        }
+    });
+}
+
 CUnitPainter::CUnitPainter(CUnitIconCache& icons, const SHexRange& range) : m_Icons(icons) {
     if (g_FogOfWar != EFogOfWar::None)
         m_Visibility.emplace(g_Scenario, m_Types, g_FogOfWar == EFogOfWar::Side1 ? 0 : 1, range);

@@ -7,6 +7,9 @@
 
 #include <optional>
 
+// The pictures that a painter of the range would draw, or most of them; so that they can be decoded together.
+void ListUnitPictures(CUnitIconCache& icons, const SHexRange& range, std::vector<const CSpriteImage*>& pictures);
+
 class CUnitPainter {
 public:
     CUnitPainter(CUnitIconCache& icons, const SHexRange& range);

@@ -26,6 +26,10 @@ public:
     bool HasOptions() const override { return true; }
     void ShowOptions() override;
 
+    void ListPictures(const SHexRange& range, std::vector<const CSpriteImage*>& pictures) const override {
+        ListUnitPictures(m_Icons, range, pictures);
+    }
+
 private:
     bool BeginDrawing(const SHexRange& range) override;
     void DrawHex(CMapCanvas& canvas, QPoint box, SHexCoord hex) override { m_Painter->DrawHex(canvas, box, hex); }
