@@ -20,11 +20,11 @@ void PreferLargePages([[maybe_unused]] void* memory, [[maybe_unused]] size_t siz
 
 void PreferLargePagesForHeap() {
 #ifdef __GLIBC__
-    // Pictures are then taken from the heap, which grows in one long step and is not given back between them.
+    // Pictures are then taken from the heap, which grows in one long step and is not given back between them. Other
+    // threads keep heaps of their own: sharing this one would make each wait for the others' every allocation.
     constexpr int Step = 64 << 20;
     if (!mallopt(M_MMAP_THRESHOLD, Step / 2) || !mallopt(M_TOP_PAD, Step))
         return;
-    mallopt(M_ARENA_MAX, 1); // other threads would get heaps of their own, with small pages
     char* const oldEnd = static_cast<char*>(sbrk(0));
     void* volatile moreThanIsFree = malloc(Step / 4);
     PreferLargePages(oldEnd, static_cast<char*>(sbrk(0)) - oldEnd);
