@@ -3,11 +3,17 @@
 #include "platform/parallel.h"
 
 #include <QFile>
+#include <QHash>
 #include <QImageReader>
 #include <QPainter>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
+#include <future>
 #include <limits>
+#include <memory>
+#include <mutex>
 #include <span>
 
 namespace {
@@ -72,6 +78,29 @@ QImage Reduce(const QImage& sheet, int divisor) {
     return copy;
 }
 
+// A picture that is being decoded ahead of its sprite. Whoever comes first decodes it, the helper or the sprite; so a
+// sprite never waits for a helper that has not started.
+struct SDecodingAhead {
+    QString Path;
+    std::atomic<bool> Claimed = false;
+    std::promise<QImage> Result;
+};
+
+std::mutex g_AheadMutex;
+QHash<QString, std::shared_ptr<SDecodingAhead>> g_Ahead;
+
+std::shared_ptr<SDecodingAhead> TakeAhead(const QString& path) {
+    const std::scoped_lock lock(g_AheadMutex);
+    return g_Ahead.take(path);
+}
+
+QImage TakeOrDecodeSheet(const QString& path) {
+    const std::shared_ptr<SDecodingAhead> ahead = TakeAhead(path);
+    if (!ahead || !ahead->Claimed.exchange(true))
+        return DecodeSheet(path);
+    return ahead->Result.get_future().get();
+}
+
 } // namespace
 
 QImage DecodeImage(const QString& path) {
@@ -92,7 +121,7 @@ void CSpriteImage::LoadOnFirstUse(const QString& path, QSize frameSize) {
 
 const QImage& CSpriteImage::Sheet() const {
     if (!m_UnreadPath.isEmpty())
-        m_Sheet = DecodeSheet(std::exchange(m_UnreadPath, {}));
+        m_Sheet = TakeOrDecodeSheet(std::exchange(m_UnreadPath, {}));
     return m_Sheet;
 }
 
@@ -101,6 +130,39 @@ void CSpriteImage::DecodeTogether(std::vector<const CSpriteImage*> sprites) {
     std::ranges::sort(sprites);
     sprites.erase(std::unique(sprites.begin(), sprites.end()), sprites.end());
     ForEachInParallel(sprites.size(), [&](size_t i) { sprites[i]->Sheet(); });
+}
+
+void CSpriteImage::DecodeAhead(const QStringList& paths) {
+    for (const QString& path : paths) {
+        auto ahead = std::make_shared<SDecodingAhead>();
+        ahead->Path = path;
+        {
+            const std::scoped_lock lock(g_AheadMutex);
+            if (path.isEmpty() || g_Ahead.contains(path))
+                continue;
+            g_Ahead.insert(path, ahead);
+        }
+        QThreadPool::globalInstance()->start([ahead] {
+            if (ahead->Claimed.exchange(true))
+                return;
+            try {
+                ahead->Result.set_value(DecodeSheet(ahead->Path));
+            } catch (...) {
+                ahead->Result.set_exception(std::current_exception());
+            }
+        });
+    }
+}
+
+void CSpriteImage::ForgetDecodedAhead() {
+    QHash<QString, std::shared_ptr<SDecodingAhead>> forgotten;
+    {
+        const std::scoped_lock lock(g_AheadMutex);
+        forgotten.swap(g_Ahead);
+    }
+    for (const auto& ahead : std::as_const(forgotten))
+        if (ahead->Claimed.exchange(true))
+            ahead->Result.get_future().wait();
 }
 
 QSize CSpriteImage::SheetSize() const {

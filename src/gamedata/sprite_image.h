@@ -22,6 +22,12 @@ public:
     // Decodes those that are still unread, on all cores. A sprite may be listed more than once.
     static void DecodeTogether(std::vector<const CSpriteImage*> sprites);
 
+    // Starts decoding pictures on other cores while the caller goes on. A sprite that is later read from one of these
+    // paths takes the result, waiting for it if need be, until the rest are forgotten. Forgetting returns once none
+    // of them is still being decoded.
+    static void DecodeAhead(const QStringList& paths);
+    static void ForgetDecodedAhead();
+
     // Premultiplied; null for an empty sprite.
     const QImage& Sheet() const;
 

@@ -10,6 +10,7 @@
 #include "mapview/layers/special_hexes_layer.h"
 #include "mapview/layers/strings_layer.h"
 #include "mapview/layers/terrain_layer.h"
+#include "mapview/layers/terrain_palette.h"
 #include "mapview/layers/tile_layer.h"
 #include "mapview/layers/units/units_layer.h"
 #include "mapview/layers/zones_layer.h"
@@ -26,6 +27,7 @@ CStatus LoadTogether(const std::vector<SPalettePicture>& pictures) {
         sprites.push_back(picture.Sprite);
     }
     CSpriteImage::DecodeTogether(std::move(sprites));
+    CSpriteImage::ForgetDecodedAhead();
 
     const auto failed = std::ranges::find_if(pictures, [](const auto& each) { return each.Sprite->Sheet().isNull(); });
     if (failed == pictures.end())
@@ -37,6 +39,17 @@ CStatus LoadTogether(const std::vector<SPalettePicture>& pictures) {
 } // namespace
 
 CEditLayerList g_EditLayers;
+
+void CEditLayerList::DecodeSteadyPalettesAhead() {
+    const CDataFolders graphics(EDataFolder::Graphics);
+    // The largest first, since the others fit in beside them.
+    QStringList paths{graphics.Find(CSpecialHexesEditLayer::PictureFile),
+                      graphics.Find(CTerrainFeaturesEditLayer::PictureFile)};
+    for (const STerrainPaletteEntry& entry : g_TerrainPalette)
+        if (*entry.ImageFile)
+            paths += graphics.Find(entry.ImageFile);
+    CSpriteImage::DecodeAhead(paths);
+}
 
 CStatus CEditLayerList::CreateLayers() {
     m_Layers.clear();

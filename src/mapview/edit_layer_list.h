@@ -9,6 +9,10 @@ class CEditLayerList : public QObject {
     Q_OBJECT
 
 public:
+    // Starts decoding the palette pictures that no table names, so that CreateLayers waits less for them. The game
+    // folder must be known.
+    static void DecodeSteadyPalettesAhead();
+
     // Builds the layers for the loaded game, with the first one current. A failure leaves the list empty.
     CStatus CreateLayers();
 

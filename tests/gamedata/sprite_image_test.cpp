@@ -2,6 +2,8 @@
 #include "tests/support/game_test.h"
 
 #include <QPainter>
+#include <QSemaphore>
+#include <QThreadPool>
 
 namespace {
 
@@ -83,6 +85,36 @@ TEST_F(SpriteImage, ALazySpriteIsDecodedOnceWhenFirstDrawn) {
     EXPECT_EQ(DrawnRow(0)[1], White);
     QFile::remove(path);
     EXPECT_EQ(DrawnRow(0)[1], White);
+}
+
+TEST_F(SpriteImage, APictureDecodedAheadIsTakenOnceAndNeverWaitedForUnstarted) {
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const QString path = WriteSheet(1, 1, {White});
+    CSpriteImage::DecodeAhead({path, PathOf("absent.png"), QString()});
+    pool.waitForDone();
+    WriteSheet(1, 1, {0xFF000000});
+    m_Sprite.Load(path);
+    EXPECT_EQ(DrawnRow(0)[1], White);
+    EXPECT_TRUE(m_Sprite.Load(path));
+    EXPECT_EQ(DrawnRow(0)[1], 0xFF000000);
+
+    // With every thread of the pool taken, the sprite decodes the picture itself.
+    QSemaphore release;
+    for (int i = 0; i < pool.maxThreadCount(); ++i)
+        pool.start([&] { release.acquire(); });
+    WriteSheet(1, 1, {White});
+    CSpriteImage::DecodeAhead({path});
+    EXPECT_TRUE(m_Sprite.Load(path));
+    release.release(pool.maxThreadCount());
+    pool.waitForDone();
+    EXPECT_EQ(DrawnRow(0)[1], White);
+
+    CSpriteImage::DecodeAhead({path});
+    CSpriteImage::ForgetDecodedAhead();
+    pool.waitForDone();
+    WriteSheet(1, 1, {0xFF000000});
+    EXPECT_TRUE(m_Sprite.Load(path));
+    EXPECT_EQ(DrawnRow(0)[1], 0xFF000000);
 }
 
 TEST_F(SpriteImage, AFailedLoadLeavesNothingToDraw) {

@@ -57,7 +57,7 @@ void PaintFeature(QPainter& painter, QSize box, const SFeatureStyle& style, int3
 } // namespace
 
 std::vector<SPalettePicture> CTerrainFeaturesEditLayer::PalettePictures() {
-    return {{&m_Image, "Editor/terrain_features.png", FrameSize, "terrain_features.png"}};
+    return {{&m_Image, PictureFile, FrameSize, "terrain_features.png"}};
 }
 
 int CTerrainFeaturesEditLayer::GetItemCount() const {

@@ -6,6 +6,8 @@
 
 class CTerrainFeaturesEditLayer final : public CEditLayer {
 public:
+    static constexpr const char* PictureFile = "Editor/terrain_features.png";
+
     CTerrainFeaturesEditLayer(CEditLayerList& list, const QString& name)
         : CEditLayer(list, ELayerKind::TerrainFeatures, name) {}
 

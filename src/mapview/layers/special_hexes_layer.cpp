@@ -12,7 +12,7 @@ uint32_t BitOfMark(int mark) {
 } // namespace
 
 std::vector<SPalettePicture> CSpecialHexesEditLayer::PalettePictures() {
-    return {{&m_Marks, "Editor/special.png", GetItemSize(), "special.png"}};
+    return {{&m_Marks, PictureFile, GetItemSize(), "special.png"}};
 }
 
 void CSpecialHexesEditLayer::DrawItem(QPainter& painter, const QRect& cell, int item) const {

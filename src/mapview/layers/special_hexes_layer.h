@@ -6,6 +6,8 @@
 
 class CSpecialHexesEditLayer final : public CEditLayer {
 public:
+    static constexpr const char* PictureFile = "Editor/special.png";
+
     CSpecialHexesEditLayer(CEditLayerList& list, const QString& name)
         : CEditLayer(list, ELayerKind::SpecialHexes, name) {}
 
