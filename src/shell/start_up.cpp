@@ -11,7 +11,10 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QVersionNumber>
+
+#include <future>
 
 namespace {
 
@@ -29,6 +32,12 @@ void LogVersions() {
                 QSysInfo::prettyProductName());
 }
 
+// The first text to be measured waits while the system's fonts are listed. They are listed here, on another core,
+// while the game's files load.
+std::future<void> FindFonts() {
+    return std::async(std::launch::async, [] { QFontMetrics(QApplication::font()).averageCharWidth(); });
+}
+
 } // namespace
 
 QString GameFolderFrom(const QStringList& arguments) {
@@ -40,6 +49,7 @@ QString GameFolderFrom(const QStringList& arguments) {
 
 int RunEditor(const QStringList& arguments) {
     PreferLargePagesForHeap();
+    const std::future<void> fonts = FindFonts();
     QFile::remove(GetLogFolder() + "/mapeditor.txt");
     g_GameFolder = GameFolderFrom(arguments);
     g_Language = StoredLanguage().value_or(g_Language);
