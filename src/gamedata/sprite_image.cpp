@@ -9,12 +9,15 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <bit>
 #include <future>
 #include <limits>
 #include <memory>
 #include <mutex>
 #include <span>
+#include <vector>
 
 namespace {
 
@@ -50,30 +53,44 @@ QImage DecodeSheet(const QString& path) {
     return sheet;
 }
 
-// A block that the sheet's edge cuts still counts in full, so it comes out fainter.
-QRgb BlockAverage(const QImage& sheet, const QRect& block) {
-    const QRect inside = block & sheet.rect();
-    int red = 0, green = 0, blue = 0, alpha = 0;
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(sheet.constScanLine(y));
-        for (const QRgb pixel : std::span(line + inside.left(), inside.width())) {
-            red += qRed(pixel);
-            green += qGreen(pixel);
-            blue += qBlue(pixel);
-            alpha += qAlpha(pixel);
-        }
-    }
-    const int64_t area = int64_t{block.width()} * block.height();
-    return qRgba(static_cast<int>(red / area), static_cast<int>(green / area), static_cast<int>(blue / area),
-                 static_cast<int>(alpha / area));
-}
-
+// Each block of `divisor` by `divisor` pixels is averaged. A block that the sheet's edge cuts still counts in full, so
+// it comes out fainter. The rows of a block are summed first, column by column, which the compiler does many at once.
 QImage Reduce(const QImage& sheet, int divisor) {
     QImage copy(sheet.width() / divisor + 1, sheet.height() / divisor + 1, QImage::Format_ARGB32_Premultiplied);
+    const auto area = static_cast<uint64_t>(divisor) * static_cast<uint64_t>(divisor);
+    // The usual divisors are powers of two, whose areas are divided far sooner by a shift.
+    const int shift = std::has_single_bit(area) ? std::countr_zero(area) : -1;
+    const auto average = [area, shift](int64_t sum) {
+        return static_cast<int>(shift >= 0 ? sum >> shift : sum / static_cast<int64_t>(area));
+    };
+    const int width = sheet.width();
+    const int height = sheet.height();
+    std::array<std::vector<int>, 4> columns; // red, green, blue and alpha
+    for (std::vector<int>& column : columns)
+        column.resize(static_cast<size_t>(copy.width()) * divisor);
     for (int y = 0; y < copy.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(copy.scanLine(y));
-        for (int x = 0; x < copy.width(); ++x)
-            line[x] = BlockAverage(sheet, {x * divisor, y * divisor, divisor, divisor});
+        for (std::vector<int>& column : columns)
+            std::ranges::fill(column, 0);
+        for (int row = y * divisor; row < std::min((y + 1) * divisor, height); ++row) {
+            const auto* line = reinterpret_cast<const QRgb*>(sheet.constScanLine(row));
+            for (int x = 0; x < width; ++x) {
+                columns[0][x] += qRed(line[x]);
+                columns[1][x] += qGreen(line[x]);
+                columns[2][x] += qBlue(line[x]);
+                columns[3][x] += qAlpha(line[x]);
+            }
+        }
+        auto* out = reinterpret_cast<QRgb*>(copy.scanLine(y));
+        for (int block = 0, x = 0; block < copy.width(); ++block) {
+            int64_t red = 0, green = 0, blue = 0, alpha = 0;
+            for (const int end = x + divisor; x < end; ++x) {
+                red += columns[0][x];
+                green += columns[1][x];
+                blue += columns[2][x];
+                alpha += columns[3][x];
+            }
+            out[block] = qRgba(average(red), average(green), average(blue), average(alpha));
+        }
     }
     return copy;
 }

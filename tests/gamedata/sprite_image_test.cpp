@@ -53,7 +53,8 @@ TEST_F(SpriteImage, ReducedCopiesAverageBlocksAndFadeAtACutEdge) {
     EXPECT_THAT(Row(copy, 0), ElementsAre(0xFF030303, 0x55555555U));
     EXPECT_THAT(Row(copy, 1), Each(0U));
     const qint64 key = copy.cacheKey();
-    m_Sprite.ReducedSheet(2);
+    EXPECT_THAT(Row(m_Sprite.ReducedSheet(2), 0), ElementsAre(0xFF040400, 0xFF7F7F84, 0U));
+    EXPECT_THAT(Row(m_Sprite.ReducedSheet(2), 1), ElementsAre(0x7F020200U, 0x7F3F3F42U, 0U));
     EXPECT_EQ(m_Sprite.ReducedSheet(3).cacheKey(), key);
 }
 
