@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QIconEngine>
 #include <QPalette>
 #include <QProxyStyle>
 
@@ -18,6 +19,36 @@ public:
                   QStyleHintReturn* data) const override {
         return hint == SH_DialogButtonBox_ButtonsHaveIcons ? 0 : QProxyStyle::styleHint(hint, option, widget, data);
     }
+};
+
+// An icon that reads its file only when a window shows it, since many systems never ask for it.
+class CIconOnDemand final : public QIconEngine {
+public:
+    explicit CIconOnDemand(QString path) : m_Path(std::move(path)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return Icon().availableSizes(mode, state);
+    }
+    QIconEngine* clone() const override { return new CIconOnDemand(m_Path); }
+
+private:
+    const QIcon& Icon() {
+        if (m_Icon.isNull())
+            m_Icon = QIcon(m_Path);
+        return m_Icon;
+    }
+
+    QString m_Path;
+    QIcon m_Icon;
 };
 
 // The style's own standard palette may follow a dark desktop.
@@ -36,7 +67,7 @@ public:
 } // namespace
 
 void ApplyLook() {
-    QApplication::setWindowIcon(QIcon(":/icons/program.png"));
+    QApplication::setWindowIcon(QIcon(new CIconOnDemand(":/icons/program.png")));
 #ifdef Q_OS_LINUX
     const QPalette palette = IsHighContrast() ? QApplication::palette() : LightPalette();
     QApplication::setStyle(new CPlainFusionStyle);
