@@ -140,7 +140,12 @@ QImage CMapCanvas::RenderStamp(const QRect& bounds, const std::function<void(QPa
 
 const CPatch& CMapCanvas::AddPatch(const SPatchKey& key, QImage picture, const QImage& owner) {
     CPatch& patch = m_Patches.try_emplace(key).first->second;
-    m_Waiting.push_back({&patch, std::move(picture), owner, key.Placement});
+    if (owner.isNull()) {
+        patch = CPatchMaker(m_Layout).Make(picture, key.Placement);
+        m_PatchBytes += patch.ByteCount();
+    } else {
+        m_Waiting.push_back({&patch, std::move(picture), owner, key.Placement});
+    }
     return patch;
 }
 
