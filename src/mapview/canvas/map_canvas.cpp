@@ -153,7 +153,7 @@ void CMapCanvas::MakeWaiting() {
     const CPatchMaker maker(m_Layout);
     ForEachInParallel(m_Waiting.size(), [&](size_t i) {
         SWaitingPatch& waiting = m_Waiting[i];
-        *waiting.Patch = maker.Make(waiting.Picture, waiting.Placement);
+        *waiting.Patch = maker.Make(waiting.Picture, waiting.Placement, waiting.Owner);
     });
     for (const SWaitingPatch& waiting : m_Waiting)
         m_PatchBytes += waiting.Patch->ByteCount();

@@ -84,9 +84,9 @@ private:
         SPatchPlacement Placement;
     };
 
-    // `render` gives the picture to make the patch of. With an `owner`, which keeps its pixels, the patch is made later,
-    // together with others. A picture without one is its own, and is made into a patch at once, so that its memory
-    // serves the next.
+    // `render` gives the picture to make the patch of. With an `owner`, which keeps its pixels, the patch is made
+    // later, together with others. A picture without one is its own, and is made into a patch at once, so that its
+    // memory serves the next.
     template <class Render>
     void DrawPatch(const SStampKey& source, QPoint box, QPoint offset, EEdges edges, const Render& render,
                    const QImage& owner = {}) {

@@ -66,42 +66,57 @@ ALSO_FOR_AVX2 void LayStrips(std::span<const Strip> strips, QImage& target, QPoi
     const int width = target.width();
     for (const Strip& strip : StripsInRows(strips, -at.y(), target.height() - at.y())) {
         Prefetch(&strip + std::min(StripsAhead, &strips.back() - &strip));
+        Prefetch((&strip + std::min(StripsAhead / 4, &strips.back() - &strip))->Pixels);
         const QPoint start = at + strip.Start;
         if (start.x() > -CPatch::StripLength && start.x() < width)
-            Lay(strip.Pixels.data(), pixels + start.y() * stride + start.x());
+            Lay(strip.Pixels, pixels + start.y() * stride + start.x());
     }
 }
 
-// Strips of one line of a picture, sorted into opaque and other ones.
-template <class Strip>
-void AddStrips(const QRgb* line, int width, QPoint start, std::vector<Strip>& opaque, std::vector<Strip>& others) {
+// Calls `onStrip` with the first pixel of each strip of one line: a strip begins at each pixel that is not transparent
+// and that no earlier strip covers.
+template <class OnStrip>
+void ForEachStrip(const QRgb* line, int width, const OnStrip& onStrip) {
     for (int x = 0; x < width;) {
         if (qAlpha(line[x]) == 0) {
             ++x;
             continue;
         }
-        Strip strip{start + QPoint(x, 0)};
-        if (x + CPatch::StripLength <= width) // a known length is copied in one step
-            CopyStrip(line + x, strip.Pixels.data());
-        else
-            std::copy(line + x, line + width, strip.Pixels.begin());
-        const QRgb common = std::reduce(strip.Pixels.begin(), strip.Pixels.end(), ~QRgb{0}, std::bit_and());
-        (qAlpha(common) == 255 ? opaque : others).push_back(strip);
+        onStrip(x);
         x += CPatch::StripLength;
     }
 }
 
 } // namespace
 
-CPatch::CPatch(const QImage& picture, QPoint offset) {
+CPatch::CPatch(const QImage& picture, QPoint offset, const QImage& owner) : m_Owner(owner) {
+    const int width = picture.width();
+    const auto line = [&picture](int y) { return reinterpret_cast<const QRgb*>(picture.constScanLine(y)); };
+    // A strip that the picture's edge cuts short is copied and filled up with transparent pixels.
+    const auto copied = [&](int x) { return owner.isNull() || x + StripLength > width; };
+    size_t copyCount = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        ForEachStrip(line(y), width, [&](int x) { copyCount += copied(x) ? 1 : 0; });
+    m_Copies.reserve(copyCount); // so that the strips' addresses of their copies hold
+
     // Kept for the next patch, which is then made without asking for memory.
     thread_local std::vector<SStrip> opaque;
     thread_local std::vector<SStrip> others;
     opaque.clear();
     others.clear();
-    for (int y = 0; y < picture.height(); ++y)
-        AddStrips(reinterpret_cast<const QRgb*>(picture.constScanLine(y)), picture.width(), offset + QPoint(0, y),
-                  opaque, others);
+    for (int y = 0; y < picture.height(); ++y) {
+        const QRgb* const row = line(y);
+        ForEachStrip(row, width, [&](int x) {
+            const QRgb* pixels = row + x;
+            if (copied(x)) {
+                std::array<QRgb, StripLength>& copy = m_Copies.emplace_back();
+                std::copy(row + x, row + std::min(x + StripLength, width), copy.begin());
+                pixels = copy.data();
+            }
+            const QRgb common = std::reduce(pixels, pixels + StripLength, ~QRgb{0}, std::bit_and());
+            (qAlpha(common) == 255 ? opaque : others).push_back({offset + QPoint(x, y), pixels});
+        });
+    }
     m_Strips.reserve(opaque.size() + others.size());
     m_Strips.insert(m_Strips.end(), opaque.begin(), opaque.end());
     m_Strips.insert(m_Strips.end(), others.begin(), others.end());

@@ -1,5 +1,6 @@
 // CPatch: a picture made ready to be laid on the map many times: reduced for one zoom, and cut into short strips of
-// pixels that are either copied or blended. What is transparent costs nothing.
+// pixels that are either copied or blended. What is transparent costs nothing. The strips take their pixels from the
+// picture where something else keeps it, and from copies of their own otherwise.
 #pragma once
 
 #include <QImage>
@@ -13,25 +14,34 @@ public:
 
     CPatch() = default;
 
-    // The picture is premultiplied; `offset` is where its top-left corner lies when the patch is drawn at (0, 0).
-    CPatch(const QImage& picture, QPoint offset);
+    // The picture is premultiplied; `offset` is where its top-left corner lies when the patch is drawn at (0, 0). An
+    // `owner` keeps the picture's pixels for as long as the patch lasts.
+    CPatch(const QImage& picture, QPoint offset, const QImage& owner = {});
+
+    // The strips point into the patch's own copies.
+    CPatch(const CPatch&) = delete;
+    CPatch& operator=(const CPatch&) = delete;
+    CPatch(CPatch&&) = default;
+    CPatch& operator=(CPatch&&) = default;
 
     // The target is opaque and has 32 bits to the pixel. Strips are never cut, so each of its rows must have
     // StripLength spare pixels before and after it. Rows outside the target are left alone, so that several threads
     // may draw one patch into different rows of a picture at once.
     void Draw(QImage& target, QPoint at) const;
 
-    size_t ByteCount() const { return m_Strips.size() * sizeof(SStrip); }
+    size_t ByteCount() const { return m_Strips.size() * sizeof(SStrip) + m_Copies.size() * sizeof(m_Copies[0]); }
 
 private:
     struct SStrip {
         QPoint Start;
-        std::array<QRgb, StripLength> Pixels{};
+        const QRgb* Pixels;
     };
 
     // The opaque strips, then the others, each from top to bottom. One block for each patch, made in the order in
     // which the patches are first drawn, lets the memory keep pace when the map is painted again.
     std::vector<SStrip> m_Strips;
+    QImage m_Owner;
+    std::vector<std::array<QRgb, StripLength>> m_Copies; // of strips that the picture cuts short, or of them all
     size_t m_OpaqueCount = 0;
     int m_FirstRow = 0; // of the strips, counted like their starts
     int m_LastRow = -1;

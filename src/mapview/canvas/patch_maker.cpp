@@ -32,10 +32,10 @@ struct SBlock {
 
 } // namespace
 
-CPatch CPatchMaker::Make(const QImage& picture, const SPatchPlacement& placement) const {
+CPatch CPatchMaker::Make(const QImage& picture, const SPatchPlacement& placement, const QImage& owner) const {
     const int divisor = placement.Divisor;
     if (divisor == 1 || picture.isNull())
-        return {picture, placement.Offset};
+        return {picture, placement.Offset, owner};
 
     const QRect full = picture.rect().translated(placement.Phase + placement.Offset);
     const QRect reducedArea(FloorDivide(full.topLeft(), divisor), FloorDivide(full.bottomRight(), divisor));

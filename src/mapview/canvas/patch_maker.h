@@ -24,8 +24,9 @@ class CPatchMaker {
 public:
     explicit CPatchMaker(const SHexLayout& layout) : m_Layout(layout) {}
 
-    // The patch is to be drawn at the reduced pixel that holds the box's corner.
-    CPatch Make(const QImage& picture, const SPatchPlacement& placement) const;
+    // The patch is to be drawn at the reduced pixel that holds the box's corner. An `owner` keeps the picture's pixels
+    // for the patch's use.
+    CPatch Make(const QImage& picture, const SPatchPlacement& placement, const QImage& owner = {}) const;
 
 private:
     struct SStretch {
