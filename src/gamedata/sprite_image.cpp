@@ -151,13 +151,13 @@ void CSpriteImage::DecodeTogether(std::vector<const CSpriteImage*> sprites) {
 
 void CSpriteImage::DecodeAhead(const QStringList& paths) {
     for (const QString& path : paths) {
-        auto ahead = std::make_shared<SDecodingAhead>();
-        ahead->Path = path;
+        std::shared_ptr<SDecodingAhead> ahead;
         {
             const std::scoped_lock lock(g_AheadMutex);
             if (path.isEmpty() || g_Ahead.contains(path))
                 continue;
-            g_Ahead.insert(path, ahead);
+            ahead = g_Ahead.insert(path, std::make_shared<SDecodingAhead>()).value();
+            ahead->Path = path;
         }
         QThreadPool::globalInstance()->start([ahead] {
             if (ahead->Claimed.exchange(true))
