@@ -59,13 +59,16 @@ QString CDataFolders::Find(const QString& name) const {
 // Whether the entry exists under exactly that name, as far as its folder's listing tells.
 bool CDataFolders::Holds(const QString& path) const {
     const qsizetype slash = path.lastIndexOf('/');
-    const QString folder = path.left(slash);
-    auto entries = m_Entries.constFind(folder);
-    if (entries == m_Entries.cend()) {
-        const QStringList names = NamesIn(folder);
-        entries = m_Entries.insert(folder, QSet<QString>(names.begin(), names.end()));
+    if (const QStringView folder = QStringView(path).left(slash); folder != m_LastFolder) {
+        m_LastFolder = folder.toString();
+        auto entries = m_Entries.constFind(m_LastFolder);
+        if (entries == m_Entries.cend()) {
+            const QStringList names = NamesIn(m_LastFolder);
+            entries = m_Entries.insert(m_LastFolder, QSet<QString>(names.begin(), names.end()));
+        }
+        m_LastEntries = *entries;
     }
-    return entries->contains(path.mid(slash + 1));
+    return m_LastEntries.contains(QStringView(path).sliced(slash + 1).toString());
 }
 
 QString ResolveDataPath(EDataFolder category, const QString& name, const QString& rootOverride, bool localised) {

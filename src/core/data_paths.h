@@ -40,6 +40,8 @@ private:
 
     QStringList m_Folders;
     mutable QHash<QString, QSet<QString>> m_Entries; // of the folders read so far, by path
+    mutable QString m_LastFolder;                    // whose entries are these, since names come in runs
+    mutable QSet<QString> m_LastEntries;
 };
 
 QString ResolveDataPath(EDataFolder category, const QString& name, const QString& rootOverride = {},

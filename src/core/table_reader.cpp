@@ -19,13 +19,25 @@ QString CleanField(QStringView field) {
 
 CTableReader::CTableReader(const QString& path) : m_File(path) {
     m_AtEnd = path.isEmpty() || !m_File.open(QIODevice::ReadOnly);
+    if (!m_AtEnd)
+        m_Text = m_File.readAll();
+}
+
+QByteArrayView CTableReader::NextLine() {
+    if (m_Next >= m_Text.size())
+        return {};
+    const qsizetype end = m_Text.indexOf('\n', m_Next);
+    const qsizetype next = end < 0 ? m_Text.size() : end + 1;
+    const QByteArrayView line(m_Text.constData() + m_Next, next - m_Next);
+    m_Next = next;
+    return line;
 }
 
 bool CTableReader::ReadRow() {
     m_Fields.clear();
-    QByteArray line;
+    QByteArrayView line;
     do {
-        line = m_AtEnd ? QByteArray() : m_File.readLine();
+        line = NextLine();
     } while (line.startsWith('#'));
     m_AtEnd = line.isEmpty();
 

@@ -43,7 +43,12 @@ public:
     int32_t GetInt(int index) const;
 
 private:
+    // Empty at the end of the file; otherwise the line with its end.
+    QByteArrayView NextLine();
+
     QFile m_File;
+    QByteArray m_Text; // read at once, since tables are small and many rows are read
+    qsizetype m_Next = 0;
     QStringList m_Fields;
     bool m_AtEnd = false;
 };
