@@ -78,6 +78,12 @@ ALSO_FOR_AVX2 void LayStrips(std::span<const Strip> strips, QImage& target, QPoi
 template <class OnStrip>
 void ForEachStrip(const QRgb* line, int width, const OnStrip& onStrip) {
     for (int x = 0; x < width;) {
+        // Much of a picture is often transparent, and is passed a strip's length at a time where it can be.
+        if (x + CPatch::StripLength <= width &&
+            qAlpha(std::reduce(line + x, line + x + CPatch::StripLength, QRgb{0}, std::bit_or())) == 0) {
+            x += CPatch::StripLength;
+            continue;
+        }
         if (qAlpha(line[x]) == 0) {
             ++x;
             continue;
@@ -94,10 +100,6 @@ CPatch::CPatch(const QImage& picture, QPoint offset, const QImage& owner) : m_Ow
     const auto line = [&picture](int y) { return reinterpret_cast<const QRgb*>(picture.constScanLine(y)); };
     // A strip that the picture's edge cuts short is copied and filled up with transparent pixels.
     const auto copied = [&](int x) { return owner.isNull() || x + StripLength > width; };
-    size_t copyCount = 0;
-    for (int y = 0; y < picture.height(); ++y)
-        ForEachStrip(line(y), width, [&](int x) { copyCount += copied(x) ? 1 : 0; });
-    m_Copies.reserve(copyCount); // so that the strips' addresses of their copies hold
 
     // Kept for the next patch, which is then made without asking for memory.
     thread_local std::vector<SStrip> opaque;

@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include <array>
+#include <deque>
 #include <vector>
 
 class CPatch {
@@ -41,7 +42,8 @@ private:
     // which the patches are first drawn, lets the memory keep pace when the map is painted again.
     std::vector<SStrip> m_Strips;
     QImage m_Owner;
-    std::vector<std::array<QRgb, StripLength>> m_Copies; // of strips that the picture cuts short, or of them all
+    std::deque<std::array<QRgb, StripLength>> m_Copies; // of strips that the picture cuts short, or of them all; they
+                                                        // keep their addresses as more are added
     size_t m_OpaqueCount = 0;
     int m_FirstRow = 0; // of the strips, counted like their starts
     int m_LastRow = -1;
