@@ -3,6 +3,7 @@
 #include "core/data_paths.h"
 #include "core/log.h"
 #include "core/string_table.h"
+#include "mapview/layers/map_text.h"
 #include "platform/large_buffer.h"
 #include "shell/game_data.h"
 #include "shell/look.h"
@@ -32,10 +33,13 @@ void LogVersions() {
                 QSysInfo::prettyProductName());
 }
 
-// The first text to be measured waits while the system's fonts are listed. They are listed here, on another core,
-// while the game's files load.
+// The first text to be measured waits while the system's fonts are listed, and the first in each font while that is
+// looked for. That is done here, on another core, while the game's files load.
 std::future<void> FindFonts() {
-    return std::async(std::launch::async, [] { QFontMetrics(QApplication::font()).averageCharWidth(); });
+    return std::async(std::launch::async, [] {
+        QFontMetrics(QApplication::font()).averageCharWidth();
+        FindMapTextFont();
+    });
 }
 
 } // namespace

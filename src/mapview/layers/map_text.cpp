@@ -44,6 +44,10 @@ void DrawMapText(CMapCanvas& canvas, QPoint box, const QRect& area, const QStrin
                      [&](QPainter& painter) { PaintText(painter, area, shown, style); });
 }
 
+void FindMapTextFont() {
+    QFontMetrics(FontFor(LargeNumberStyle)).height();
+}
+
 void DrawLargeNumber(CMapCanvas& canvas, QPoint box, int32_t number) {
     DrawMapText(canvas, box, {{0, 0}, canvas.Layout().BoxSize()}, QString::number(number), LargeNumberStyle);
 }

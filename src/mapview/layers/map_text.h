@@ -18,3 +18,6 @@ void DrawMapText(CMapCanvas& canvas, QPoint box, const QRect& area, const QStrin
 
 // Fills the hex box.
 void DrawLargeNumber(CMapCanvas& canvas, QPoint box, int32_t number);
+
+// Looks for the font of map texts, which takes long the first time in a run; any thread may do it beforehand.
+void FindMapTextFont();
