@@ -15,10 +15,13 @@ namespace {
 QString FindEntry(const QString& folder, const QString& name) {
     if (const QString exact = folder + '/' + name; QFileInfo::exists(exact))
         return exact;
-    for (const QString& entry : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden, QDir::Name))
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return folder + '/' + entry;
-    return {};
+    // Of names that differ only in case, the first in code order is taken, whatever order the folder lists them in.
+    QString found;
+    for (const QString& entry : NamesIn(folder, /*withLinks=*/true))
+        if (entry.compare(name, Qt::CaseInsensitive) == 0 && (found.isEmpty() || entry < found) &&
+            QFileInfo::exists(folder + '/' + entry))
+            found = entry;
+    return found.isEmpty() ? QString() : folder + '/' + found;
 }
 
 } // namespace
@@ -45,7 +48,7 @@ QString FindBelow(const QString& folder, const QString& name) {
     return path;
 }
 
-QStringList NamesIn(const QString& folder) {
+QStringList NamesIn(const QString& folder, bool withLinks) {
     QStringList names;
 #ifdef Q_OS_UNIX
     DIR* const listing = opendir(QFile::encodeName(folder).constData());
@@ -55,17 +58,21 @@ QStringList NamesIn(const QString& folder) {
         const QByteArrayView name(entry->d_name);
         if (name == "." || name == "..")
             continue;
-        bool isLink = entry->d_type == DT_LNK;
-        if (struct stat status{}; entry->d_type == DT_UNKNOWN)
-            isLink =
-                fstatat(dirfd(listing), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 || S_ISLNK(status.st_mode);
-        if (!isLink)
+        const auto isLink = [&] {
+            struct stat status {};
+            return entry->d_type == DT_LNK ||
+                   (entry->d_type == DT_UNKNOWN &&
+                    (fstatat(dirfd(listing), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+                     S_ISLNK(status.st_mode)));
+        };
+        if (withLinks || !isLink())
             names += QFile::decodeName(name.toByteArray());
     }
     closedir(listing);
 #else
-    for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
-        if (!entry.isSymLink())
+    for (const QFileInfo& entry :
+         QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        if (withLinks || !entry.isSymLink())
             names += entry.fileName();
 #endif
     return names;

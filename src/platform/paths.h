@@ -13,8 +13,8 @@ QString FileNameOf(const QString& path);
 // case is disregarded, because games are written on systems that disregard it.
 QString FindBelow(const QString& folder, const QString& name);
 
-// The names in a folder, without "." and "..", and without symbolic links, which may lead nowhere. Empty if the
-// folder cannot be read. Much quicker than asking after each name.
-QStringList NamesIn(const QString& folder);
+// The names in a folder, without "." and "..". Symbolic links, which may lead nowhere, are left out unless they are
+// asked for. Empty if the folder cannot be read. Much quicker than asking after each name.
+QStringList NamesIn(const QString& folder, bool withLinks = false);
 
 QString DocumentsFolder();

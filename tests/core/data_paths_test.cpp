@@ -70,3 +70,14 @@ TEST_F(DataPaths, AKeptSetOfFoldersReadsEachFolderOnceYetFindsWhatCameLater) {
     EXPECT_EQ(CDataFolders(EDataFolder::Graphics).Find("Tiles/e.png"), PathOf("Graphics/Tiles/e.png"));
 #endif
 }
+
+TEST_F(DataPaths, OfNamesThatDifferInCaseTakesTheFirstInCodeOrderThatLeadsSomewhere) {
+    WriteFile("Graphics/tiles/a.png", "lower");
+    WriteFile("Graphics/TILES/a.png", "upper");
+    EXPECT_EQ(ReadBytes(ResolveDataPath(EDataFolder::Graphics, "Tiles/a.png")), "upper");
+#ifdef Q_OS_UNIX
+    ASSERT_TRUE(QFile::link(PathOf("nowhere"), PathOf("Graphics/ATLAS")));
+    WriteFile("Graphics/atlas/b.png", "b");
+    EXPECT_EQ(ReadBytes(ResolveDataPath(EDataFolder::Graphics, "Atlas/b.png")), "b");
+#endif
+}
