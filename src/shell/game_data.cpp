@@ -67,7 +67,6 @@ bool CreateLayers() {
 } // namespace
 
 bool LoadGameData() {
-    CEditLayerList::DecodeSteadyPalettesAhead();
     if (std::ranges::all_of(GameTables, LoadTable) && CreateLayers())
         return true;
     CSpriteImage::ForgetDecodedAhead();

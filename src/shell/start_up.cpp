@@ -3,6 +3,7 @@
 #include "core/data_paths.h"
 #include "core/log.h"
 #include "core/string_table.h"
+#include "mapview/edit_layer_list.h"
 #include "mapview/layers/map_text.h"
 #include "platform/large_buffer.h"
 #include "shell/game_data.h"
@@ -57,6 +58,7 @@ int RunEditor(const QStringList& arguments) {
     QFile::remove(GetLogFolder() + "/mapeditor.txt");
     g_GameFolder = GameFolderFrom(arguments);
     g_Language = StoredLanguage().value_or(g_Language);
+    CEditLayerList::DecodeSteadyPalettesAhead();
     g_StringTable.Load(ResolveDataPath(EDataFolder::Data, "strings_editor.kxdat"));
     LogVersions();
     ApplyLook();
