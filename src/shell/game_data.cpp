@@ -4,7 +4,6 @@
 #include "dialogs/failure_message.h"
 #include "gamedata/faction_table.h"
 #include "gamedata/movement_table.h"
-#include "gamedata/sprite_image.h"
 #include "gamedata/terrain_table.h"
 #include "gamedata/tile_set.h"
 #include "gamedata/unit_type_table.h"
@@ -67,8 +66,5 @@ bool CreateLayers() {
 } // namespace
 
 bool LoadGameData() {
-    if (std::ranges::all_of(GameTables, LoadTable) && CreateLayers())
-        return true;
-    CSpriteImage::ForgetDecodedAhead();
-    return false;
+    return std::ranges::all_of(GameTables, LoadTable) && CreateLayers();
 }

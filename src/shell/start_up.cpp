@@ -3,6 +3,7 @@
 #include "core/data_paths.h"
 #include "core/log.h"
 #include "core/string_table.h"
+#include "gamedata/sprite_image.h"
 #include "mapview/edit_layer_list.h"
 #include "mapview/layers/map_text.h"
 #include "platform/large_buffer.h"
@@ -62,8 +63,10 @@ int RunEditor(const QStringList& arguments) {
     g_StringTable.Load(ResolveDataPath(EDataFolder::Data, "strings_editor.kxdat"));
     LogVersions();
     ApplyLook();
-    if (!LoadGameData())
+    if (!LoadGameData()) {
+        CSpriteImage::ForgetDecodedAhead(); // nothing may still be decoding as the program ends
         return EXIT_FAILURE;
+    }
 
     CMainWindow frame;
     frame.show();
