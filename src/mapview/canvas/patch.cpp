@@ -97,7 +97,6 @@ void ForEachStrip(const QRgb* line, int width, const OnStrip& onStrip) {
 
 CPatch::CPatch(const QImage& picture, QPoint offset, const QImage& owner) : m_Owner(owner) {
     const int width = picture.width();
-    const auto line = [&picture](int y) { return reinterpret_cast<const QRgb*>(picture.constScanLine(y)); };
     // A strip that the picture's edge cuts short is copied and filled up with transparent pixels.
     const auto copied = [&](int x) { return owner.isNull() || x + StripLength > width; };
 
@@ -107,7 +106,7 @@ CPatch::CPatch(const QImage& picture, QPoint offset, const QImage& owner) : m_Ow
     opaque.clear();
     others.clear();
     for (int y = 0; y < picture.height(); ++y) {
-        const QRgb* const row = line(y);
+        const auto* const row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
         ForEachStrip(row, width, [&](int x) {
             const QRgb* pixels = row + x;
             if (copied(x)) {

@@ -38,8 +38,8 @@ private:
         const QRgb* Pixels;
     };
 
-    // The opaque strips, then the others, each from top to bottom. One block for each patch, made in the order in
-    // which the patches are first drawn, lets the memory keep pace when the map is painted again.
+    // The opaque strips, then the others, each from top to bottom. One block of strips for each patch, made in the
+    // order in which the patches are first drawn, lets the memory keep pace when the map is painted again.
     std::vector<SStrip> m_Strips;
     QImage m_Owner;
     std::deque<std::array<QRgb, StripLength>> m_Copies; // of strips that the picture cuts short, or of them all; they
