@@ -2,10 +2,11 @@
 
 #include "tools/combat/saturate.h"
 
+#include <limits>
+
 namespace {
 
 constexpr int32_t HighestInitiativeRoll = 2;
-constexpr int64_t NoDamageLimit = 99999;
 
 } // namespace
 
@@ -40,7 +41,7 @@ void CCombatSim::GiveDefensiveFire() {
     m_Slots[Supporter].Unit = *m_Engagement.DefensiveFireUnit;
     if (Unit(Supporter).Strength != 0)
         Fire(Supporter, Attacker, EPhase::Ranged);
-    ApplyHits(Attacker, NoDamageLimit);
+    ApplyAllHits(Attacker);
 }
 
 void CCombatSim::Fight() {
@@ -95,16 +96,16 @@ void CCombatSim::FireInTurn(ESlot first, ESlot second, int64_t advantage, EPhase
     ApplyHits(second, advantage);
     if (Unit(second).Strength != 0) {
         Fire(second, first, phase);
-        ApplyHits(first, NoDamageLimit);
+        ApplyAllHits(first);
     }
-    ApplyHits(second, NoDamageLimit);
+    ApplyAllHits(second);
 }
 
 void CCombatSim::FireAtOnce(EPhase phase) {
     Fire(Attacker, Defender, phase);
     Fire(Defender, Attacker, phase);
-    ApplyHits(Defender, NoDamageLimit);
-    ApplyHits(Attacker, NoDamageLimit);
+    ApplyAllHits(Defender);
+    ApplyAllHits(Attacker);
 }
 
 // The hit that crosses the limit still lands whole; those behind it stay queued.
@@ -116,4 +117,9 @@ void CCombatSim::ApplyHits(ESlot slot, int64_t limit) {
         limit -= struck.Hits.front().Damage;
         TakeHit(struck.Unit, struck.Hits.front().Damage);
     }
+}
+
+// The rules' limit of 99999 points was meant as none at all, yet a large fight scores more: every hit lands.
+void CCombatSim::ApplyAllHits(ESlot slot) {
+    ApplyHits(slot, std::numeric_limits<int64_t>::max());
 }

@@ -67,6 +67,7 @@ private:
     void FireInTurn(ESlot first, ESlot second, int64_t advantage, EPhase phase);
     void FireAtOnce(EPhase phase);
     void ApplyHits(ESlot slot, int64_t limit);
+    void ApplyAllHits(ESlot slot);
 
     // In combat_sim_fire.cpp.
     void Fire(ESlot shooter, ESlot target, EPhase phase);

@@ -102,6 +102,27 @@ TEST(CombatSim, EndsWhenDefensiveFireDestroysTheAttacker) {
     EXPECT_EQ(log.count("***"), 1);
 }
 
+// 1100 sure kills of 100 points each: 110,000 points, past the rules' nominal limit of 99,999.
+TEST(CombatSim, EveryHitLandsHoweverManyPointsTheyComeTo) {
+    for (const int32_t redInitiative : {0, 5}) {
+        for (const bool withDice : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "initiative " << redInitiative << ", dice " << withDice);
+            SSkirmish skirmish;
+            skirmish.Red.Initiative = redInitiative;
+            skirmish.Red.RangedAccuracy = 100;
+            skirmish.Rifle.Strength = 300;
+            skirmish.Blue.Weapons = {};
+            skirmish.Blue.HitPoints = 1;
+            skirmish.Attacker.Strength = 1100;
+            skirmish.Defender = {.Type = &skirmish.Blue, .Strength = 5000, .HitPoints = 1};
+            CRandom dice(1);
+            const CCombatSim sim = skirmish.Fight(withDice ? &dice : CCombatSim::Prediction);
+            EXPECT_EQ(sim.LogText().count("KILL "), 1100);
+            EXPECT_EQ(sim.Unit(CCombatSim::Defender).Strength, 3900);
+        }
+    }
+}
+
 // Seed 1 as d100: 0 56 19 81 59 48 35 90 83 75 17 86 71 51 30 1 9 36 14 16 99.
 TEST(CombatSim, DiceLetTheDefenderShootFirst) {
     SSkirmish skirmish;
