@@ -1,5 +1,6 @@
 #include "core/data_paths.h"
 #include "core/log.h"
+#include "gamedata/terrain_table.h"
 #include "gamedata/unit_type_table.h"
 #include "mapview/edit_layer_list.h"
 #include "mapview/view_options.h"
@@ -187,6 +188,8 @@ TEST_F(UnitEditor, AFightListsItsRunsAndShowsTheChosenLog) {
         page.Click("fight");
         EXPECT_THAT(m_User.Messages, ElementsAre("You must select attacker and defender."));
         EXPECT_EQ(page.Rows("Unit3").mid(1), QStringList{"Y"});
+        for (const char* terrain : {"Unit1Terrain", "Unit2Terrain", "Unit3Terrain"})
+            EXPECT_EQ(page.Rows(terrain).size(), CountOf(g_TerrainTypes)) << terrain;
         page.Pick("Unit1", "X");
         page.Pick("Unit2", "Y");
         page.Enter({{"Unit1Strength", 2}});
