@@ -3,6 +3,6 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    const QApplication application(argc, argv);
+    const std::unique_ptr<QApplication> application = StartWindowSystem(argc, argv);
     return RunEditor(QApplication::arguments());
 }

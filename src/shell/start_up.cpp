@@ -7,6 +7,7 @@
 #include "mapview/edit_layer_list.h"
 #include "mapview/layers/map_text.h"
 #include "platform/large_buffer.h"
+#include "platform/user_prompts.h"
 #include "shell/game_data.h"
 #include "shell/look.h"
 #include "shell/main_window.h"
@@ -16,8 +17,11 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QVersionNumber>
+#include <QWindow>
 
+#include <cstdio>
 #include <future>
+#include <iostream>
 
 namespace {
 
@@ -44,7 +48,54 @@ std::future<void> FindFonts() {
     });
 }
 
+// A message of the window system's start, kept until it is known whether the program goes on.
+struct SHeldMessage {
+    QtMsgType Type;
+    QByteArray File;
+    int Line;
+    QByteArray Function;
+    QByteArray Category;
+    QString Text;
+};
+
+std::vector<SHeldMessage> heldMessages; // a message handler is a plain function, with no object to keep them
+
+// A fatal message means that no window system could start.
+void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        std::fputs("error: there is no display to show the editor on.\n", stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
+    heldMessages.push_back({type, context.file, context.line, context.function, context.category, text});
+}
+
+void PassOnHeldMessages(QtMessageHandler handler) {
+    for (const SHeldMessage& message : std::exchange(heldMessages, {})) {
+        const QMessageLogContext context(message.File.constData(), message.Line, message.Function.constData(),
+                                         message.Category.constData());
+        handler(message.Type, context, message.Text);
+    }
+}
+
+// A window that the window system could not make has no handle.
+bool ShowFrame(CMainWindow& frame) {
+    frame.show();
+    if (frame.windowHandle() && frame.windowHandle()->handle())
+        return true;
+    std::cerr << "error: the editor's window could not be made." << std::endl;
+    ShowError(nullptr, g_StringTable.Lookup("IDS_MB_FAILED_CREATE_MAIN_WINDOW"));
+    return false;
+}
+
 } // namespace
+
+std::unique_ptr<QApplication> StartWindowSystem(int& argc, char** argv) {
+    const QtMessageHandler previous = qInstallMessageHandler(HoldMessage);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    PassOnHeldMessages(previous);
+    return application;
+}
 
 QString GameFolderFrom(const QStringList& arguments) {
     const auto option = std::ranges::find_if(
@@ -69,6 +120,5 @@ int RunEditor(const QStringList& arguments) {
     }
 
     CMainWindow frame;
-    frame.show();
-    return QApplication::exec();
+    return ShowFrame(frame) ? QApplication::exec() : EXIT_FAILURE;
 }

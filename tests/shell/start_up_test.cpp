@@ -3,6 +3,7 @@
 #include "tests/support/editor_test.h"
 
 #include <QApplication>
+#include <QProcess>
 #include <QSettings>
 
 namespace {
@@ -18,6 +19,24 @@ TEST(GameFolder, FollowsTheFirstSwitch) {
     };
     for (const auto& [arguments, folder] : cases)
         EXPECT_EQ(GameFolderFrom(arguments), folder);
+}
+
+TEST(WindowSystem, ThatCannotStartEndsTheEditorWithOneLine) {
+    for (const char* platform : {"", "xcb", "no-such-system"}) {
+        SCOPED_TRACE(platform);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(display);
+        if (*platform)
+            environment.insert("QT_QPA_PLATFORM", platform);
+        QProcess editor;
+        editor.setProcessEnvironment(environment);
+        editor.start(EDITOR_PROGRAM, {"/game", SAMPLE_GAME});
+        ASSERT_TRUE(editor.waitForFinished(60'000));
+        EXPECT_EQ(editor.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(editor.exitCode(), 1);
+        EXPECT_EQ(editor.readAllStandardError(), "error: there is no display to show the editor on.\n");
+    }
 }
 
 class StartUp : public CEditorTest {
