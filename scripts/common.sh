@@ -7,7 +7,7 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins libgl-dev libgumbo-dev libgtest-dev libgmock-dev
                 libbenchmark-dev fonts-liberation)
 DESKTOP_PACKAGES=(xdg-utils) # opens the reports and the manual
-TEST_PACKAGES=(xvfb openbox xdotool)
+TEST_PACKAGES=(xvfb openbox xdotool wmctrl)
 
 say() { printf '==> %s\n' "$*"; }
 

@@ -47,8 +47,10 @@ CPageWindow::EEnding CTkHTMLDialog::EndingOf(const CElement& button) const {
     return button.Id() == "cmd_cancel" ? EEnding::Cancel : EEnding::None;
 }
 
+// Window managers give dialogs a close box whatever they are asked for; it cancels, as Escape does.
 void CTkHTMLDialog::closeEvent(QCloseEvent* event) {
     event->ignore();
+    OnCancel();
 }
 
 // Noting the press keeps the release of the key that opened the dialog from ending it.

@@ -1,5 +1,5 @@
-// The bases of the HTML dialogs. They have a fixed size and no close box: the page's buttons "cmd_ok" and "cmd_cancel"
-// end them.
+// The bases of the HTML dialogs. They have a fixed size, and ask for no close box: the page's buttons "cmd_ok" and
+// "cmd_cancel" end them, and a close request cancels.
 #pragma once
 
 #include "htmlui/page_window.h"

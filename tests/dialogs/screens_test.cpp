@@ -1,6 +1,8 @@
 #include "mapview/edit_layer_list.h"
 #include "tests/dialogs/sample_page_test.h"
 
+#include <QTest>
+
 namespace {
 
 using namespace testing;
@@ -102,6 +104,27 @@ TEST_F(Screens, OddValuesSurviveOkInEveryDialog) {
     });
     EXPECT_TRUE(g_Scenario == odd);
     EXPECT_FALSE(View().Modified);
+}
+
+// Enter ends a dialog that only offers choices, and does nothing in one that is typed into: neither opens another.
+TEST_F(Screens, EnterInAFreshTriggerOrScriptOpensNothing) {
+    const auto pressEnter = [](const CPageUser& page, const QString& focused) {
+        QWidget* focus = page.Window().focusWidget();
+        EXPECT_EQ(focus, page[focused].Widget());
+        QTest::keyClick(focus, Qt::Key_Return);
+    };
+    Will([&](const CPageUser& page) {
+        WillUsePage(m_User, [&](const CPageUser& trigger) {
+            pressEnter(trigger, "ConditionsList");
+            EXPECT_FALSE(trigger.Window().isVisible());
+        });
+        page.Click("edittrigger1");
+        Open(page, "addscript", [&](const CPageUser& script) {
+            pressEnter(script, "RunAt");
+            EXPECT_TRUE(script.Window().isVisible());
+        });
+    });
+    Run(ECommand::ScenarioParams);
 }
 
 TEST_F(Screens, TheScenarioTakesWhatWasEnteredOnlyOnOk) {

@@ -59,7 +59,6 @@ TEST_F(HtmlWindow, OnlyOkReadsTheFieldsBack) {
             page.Click("Box");
             page.Pick("List", "two");
             page.Click("CMD_OK");
-            page.Window().close();
             EXPECT_TRUE(page.Window().isVisible());
             page.Click(confirm ? "cmd_ok" : "cmd_cancel");
         });
@@ -87,6 +86,25 @@ TEST_F(HtmlWindow, EnterAndEscapeEndAPlainDialogUnlessAnInputDialogIsOpen) {
         });
         EXPECT_EQ(CPlainDlg().DoModal(), key == Qt::Key_Return);
     }
+}
+
+TEST_F(HtmlWindow, ACloseRequestCancelsADialogEvenAboveAnInputDialog) {
+    WillUsePage(m_User, [this](const CPageUser& page) {
+        page.Enter({{"Number", 5}});
+        WillUsePage(m_User, [](const CPageUser& nested) {
+            nested.Enter({{"Number", 6}});
+            nested.Window().close();
+            EXPECT_FALSE(nested.Window().isVisible());
+        });
+        CPlainDlg nested;
+        EXPECT_FALSE(nested.DoModal());
+        EXPECT_EQ(nested.Number, 7);
+        page.Window().close();
+        EXPECT_FALSE(page.Window().isVisible());
+    });
+    CInputDlg dialog;
+    EXPECT_FALSE(dialog.DoModal());
+    EXPECT_EQ(dialog.Number, 7);
 }
 
 TEST_F(HtmlWindow, AScreenIgnoresKeysAndIsCancelledByItsCloseBox) {

@@ -84,9 +84,13 @@ void CDesktop::MoveMouse(QPoint point) const {
     Xdotool({"getactivewindow", "mousemove", "--window", "%1", QString::number(point.x()), QString::number(point.y())});
 }
 
-QString CDesktop::Xdotool(const QStringList& arguments) const {
+void CDesktop::CloseActiveWindow() const {
+    Run("wmctrl", {"-i", "-c", ActiveWindow()});
+}
+
+QString CDesktop::Run(const QString& program, const QStringList& arguments) const {
     QProcess tool;
-    Launch(tool, "xdotool", arguments);
+    Launch(tool, program, arguments);
     tool.waitForFinished();
     return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
 }

@@ -27,6 +27,9 @@ public:
     // Tells windows with the same title apart; empty while none is active.
     QString ActiveWindow() const { return Xdotool({"getactivewindow"}); }
 
+    // Asks for the window that has the keyboard to be closed, as its close box does.
+    void CloseActiveWindow() const;
+
     // Key names of X, separated by blanks: "alt+f x".
     void Press(const QString& keys) const;
     void Type(const QString& text) const;
@@ -35,9 +38,10 @@ public:
     void MoveMouse(QPoint point) const;
 
     // Runs xdotool, and gives what it prints.
-    QString Xdotool(const QStringList& arguments) const;
+    QString Xdotool(const QStringList& arguments) const { return Run("xdotool", arguments); }
 
 private:
+    QString Run(const QString& program, const QStringList& arguments) const;
     QString SaveScreenshot() const;
 
     QTemporaryDir m_Home;

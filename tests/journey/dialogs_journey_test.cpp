@@ -22,8 +22,8 @@ TEST_F(Journey, AddsAScriptThroughItsNestedWindows) {
     const QString map = StartOnGrass();
     m_Editor.Menu('e', 'p');
     PressIn(m_Editor, "Scenario Parameters", "shift+Tab Right Right Right Tab space"); // Scripts, Add
-    PressIn(m_Editor, "Script", "space");                                              // edit the trigger
-    PressIn(m_Editor, "Trigger", Tabs(2) + "space");                                   // Tag
+    PressIn(m_Editor, "Script", "shift+Tab space");                                    // edit the trigger
+    PressIn(m_Editor, "Trigger", Tabs(5) + "space");                                   // Tag
     FillInAndConfirm(m_Editor, "Tag Condition", {"ford_taken"});
     PressIn(m_Editor, "Trigger", Tabs(2) + "space");               // OK
     PressIn(m_Editor, "Script", "Tab Down " + Tabs(10) + "space"); // Instantly, Prestige
@@ -37,6 +37,51 @@ TEST_F(Journey, AddsAScriptThroughItsNestedWindows) {
     action.Axis = 70, action.Allied = 30;
     const std::vector<SScnScript> expected = {{.Trigger = {condition}, .Actions = {action}, .RunAt = 1}};
     EXPECT_TRUE(SaveAndExit(map).Scripts == expected);
+}
+
+TEST_F(Journey, EveryKindOfWindowIsCancelledByItsCloseBox) {
+    const QString map = StartOnGrass();
+    m_Editor.Menu('e', 'p');
+    PressIn(m_Editor, "Scenario Parameters", "shift+Tab Right Right Right Tab space"); // Scripts, Add
+    PressIn(m_Editor, "Script", "shift+Tab space");                                    // edit the trigger
+    PressIn(m_Editor, "Trigger", Tabs(5) + "space");                                   // Tag
+    PressIn(m_Editor, "Tag Condition", "x");
+    for (const char* title : {"Tag Condition", "Trigger", "Script", "Scenario Parameters"}) {
+        m_Editor.WaitForWindow(title);
+        m_Editor.CloseActiveWindow();
+    }
+    m_Editor.WaitForFrame(map);
+
+    for (const auto& [keys, title] :
+         {std::pair{"alt+e Up Up Return", "Unit Editor"}, std::pair{"alt+e Up Return", "Effects Editor"}}) {
+        m_Editor.Press(keys);
+        m_Editor.WaitForWindow(title);
+        m_Editor.CloseActiveWindow();
+        m_Editor.WaitForFrame(map);
+    }
+
+    m_Editor.Press("ctrl+5");
+    m_Editor.ClickHex({2, 1});
+    m_Editor.ClickHex({4, 2}); // or the next click on the first unit would be a double click
+    m_Editor.WaitForFrame(map + " *");
+    m_Editor.Press("ctrl+s");
+    m_Editor.WaitForFrame(map);
+    m_Editor.ShiftClickHex({2, 1});
+    PressIn(m_Editor, "Unit Parameters", "N " + Tabs(11) + "space"); // a name, Edit heroes
+    PressIn(m_Editor, "Heroes", "M");
+    for (const char* title : {"Heroes", "Unit Parameters"}) {
+        m_Editor.WaitForWindow(title);
+        m_Editor.CloseActiveWindow();
+    }
+    m_Editor.WaitForFrame(map);
+    m_Editor.Menu('f', 'x');
+    ASSERT_EQ(m_Editor.WaitForExit(), 0);
+
+    const CScenario saved = Loaded(map);
+    EXPECT_TRUE(saved.Scripts.empty());
+    const TClonePtr<SScnUnit> unit = saved.GetHex({2, 1}).Units[0];
+    ASSERT_TRUE(unit);
+    EXPECT_TRUE(unit->Name.isEmpty() && unit->Heroes.empty());
 }
 
 TEST_F(Journey, EditsAUnitAndGivesItAHero) {
