@@ -51,10 +51,15 @@ void OnScenarioParams(CMapView& view) {
 }
 
 void OnCropMap(CMapView& view) {
-    CResizeDlg dialog;
+    CResizeDlg dialog([](QWidget& over, const SEdgeCounts& counts) {
+        const bool possible = LongerSideAfter(counts) <= MaxMapSide;
+        if (!possible)
+            ShowMapSizeRefusal(over);
+        return possible;
+    });
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (LongerSideAfter(dialog.Counts) > MaxMapSide || !g_Scenario.Resize(dialog.Counts))
+    if (!g_Scenario.Resize(dialog.Counts))
         return ShowMapSizeRefusal(view);
     view.UpdateScrollBars();
     g_EditLayers.NotifyAll(ELayerNotice::MapResized);

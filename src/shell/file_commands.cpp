@@ -29,10 +29,15 @@ bool IsPossibleSide(int32_t side) {
 void CFileCommands::OnFileNew() {
     if (!QueryClose())
         return;
-    CNewMapDlg dialog;
+    CNewMapDlg dialog([](QWidget& over, int32_t width, int32_t height) {
+        const bool possible = IsPossibleSide(width) && IsPossibleSide(height);
+        if (!possible)
+            ShowMapSizeRefusal(over);
+        return possible;
+    });
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (IsPossibleSide(dialog.Width) && IsPossibleSide(dialog.Height) && g_Scenario.New(dialog.Width, dialog.Height))
+    if (g_Scenario.New(dialog.Width, dialog.Height))
         ShowReplacedDocument({}, /*modified=*/true);
     else
         ShowMapSizeRefusal(m_View);

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QTest>
@@ -120,6 +121,39 @@ TEST_F(Frame, CropsWithinTheSizeLimit) {
     EXPECT_EQ(QSize(g_Scenario.Width, g_Scenario.Height), QSize(1000, 8));
     EXPECT_TRUE(View().Modified);
     EXPECT_GT(View().horizontalScrollBar()->maximum(), 900 * HexSide);
+}
+
+TEST_F(Frame, ARefusedSizeKeepsItsDialogOpenWithWhatWasTyped) {
+    Start();
+    const struct {
+        ECommand Command;
+        QStringList Refused;
+        int Mended;
+        QString Mend;
+        QSize Size;
+    } cases[] = {
+        {ECommand::New, {"2000", "10"}, 0, "1000", {1000, 10}},
+        {ECommand::CropMap, {"0", "0", "1", "0"}, 2, "-990", {10, 10}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.Refused.join(' ').toStdString());
+        m_User.MessageOwners.clear();
+        m_User.WillUseDialog([&](QDialog& dialog) {
+            const QList<QLineEdit*> edits = dialog.findChildren<QLineEdit*>();
+            ASSERT_EQ(edits.size(), row.Refused.size());
+            for (qsizetype i = 0; i < edits.size(); ++i)
+                edits[i]->setText(row.Refused[i]);
+            QTest::keyClick(&dialog, Qt::Key_Return);
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(m_User.MessageOwners, QWidgetList{&dialog});
+            EXPECT_EQ(edits[row.Mended]->text(), row.Refused[row.Mended]);
+            edits[row.Mended]->setText(row.Mend);
+            QTest::keyClick(&dialog, Qt::Key_Return);
+            EXPECT_FALSE(dialog.isVisible());
+        });
+        Run(row.Command);
+        EXPECT_EQ(QSize(g_Scenario.Width, g_Scenario.Height), row.Size);
+    }
 }
 
 TEST_F(Frame, RemovesTilesAndUnitsOnlyAfterYes) {

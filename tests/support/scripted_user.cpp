@@ -46,8 +46,9 @@ void CScriptedUser::WillEnter(const QStringList& texts) {
     });
 }
 
-QMessageBox::StandardButton CScriptedUser::Show(QWidget*, const SMessage& message) {
+QMessageBox::StandardButton CScriptedUser::Show(QWidget* owner, const SMessage& message) {
     Messages += message.Text;
+    MessageOwners += owner;
     if (message.Buttons == QMessageBox::Ok)
         return QMessageBox::Ok;
     const QMessageBox::StandardButton answer = TakeNext(m_Answers, message.Text, QMessageBox::Cancel);

@@ -28,6 +28,7 @@ public:
     void WillEnter(const QStringList& texts);
 
     QStringList Messages;
+    QWidgetList MessageOwners; // those given, or null
     std::vector<SFileRequest> FileRequests;
     QList<QUrl> Opened;
     bool HasPrograms = true; // whether opening something works

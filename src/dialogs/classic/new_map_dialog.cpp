@@ -2,7 +2,7 @@
 
 #include <QFormLayout>
 
-CNewMapDlg::CNewMapDlg() : CClassicDialog("IDS_CAPTION_NEW_MAP") {
+CNewMapDlg::CNewMapDlg(FJudge accepts) : CClassicDialog("IDS_CAPTION_NEW_MAP"), m_Accepts(std::move(accepts)) {
     auto* form = new QFormLayout;
     form->addRow(MakeLabel("IDS_LABEL_WIDTH"), m_Width);
     form->addRow(MakeLabel("IDS_LABEL_HEIGHT"), m_Height);
@@ -17,5 +17,7 @@ CNewMapDlg::CNewMapDlg() : CClassicDialog("IDS_CAPTION_NEW_MAP") {
 void CNewMapDlg::accept() {
     Width = m_Width->text().toInt();
     Height = m_Height->text().toInt();
+    if (m_Accepts && !m_Accepts(*this, Width, Height))
+        return;
     QDialog::accept();
 }

@@ -4,7 +4,7 @@
 #include "platform/user_prompts.h"
 #include "platform/window_placement.h"
 
-CResizeDlg::CResizeDlg() : CClassicDialog("IDS_CAPTION_CROP_RESIZE_MAP") {
+CResizeDlg::CResizeDlg(FJudge accepts) : CClassicDialog("IDS_CAPTION_CROP_RESIZE_MAP"), m_Accepts(std::move(accepts)) {
     auto* column = new QVBoxLayout;
     column->addWidget(MakeParagraph("IDS_LABEL_CROP_HEXES"));
     column->addLayout(MakeCompass());
@@ -40,6 +40,8 @@ QLayout* CResizeDlg::MakeCompass() {
 void CResizeDlg::accept() {
     const auto count = [](const QLineEdit* edit) { return ParseLeadingInt(edit->text()); };
     Counts = {.West = count(m_West), .North = count(m_North), .East = count(m_East), .South = count(m_South)};
+    if (m_Accepts && !m_Accepts(*this, Counts))
+        return;
     const bool shiftsRows = Counts.North % 2 != 0;
     if (shiftsRows && !AskYesNo(this, g_StringTable.Lookup("IDS_MB_ODD_NUMBER_OF_HEXES"), QMessageBox::Warning))
         return;

@@ -6,13 +6,18 @@
 
 class CResizeDlg final : public CClassicDialog {
 public:
-    CResizeDlg();
+    // Says why the counts are refused, over the dialog, which then stays open with what was typed.
+    using FJudge = std::function<bool(QWidget& dialog, const SEdgeCounts& counts)>;
+
+    explicit CResizeDlg(FJudge accepts = {});
 
     // Set by OK.
     SEdgeCounts Counts;
 
 private:
     void accept() override;
+
+    FJudge m_Accepts;
     QLineEdit* MakeCountEdit(const QString& name);
     QLayout* MakeCompass();
 
