@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QStyle>
 
 namespace {
 
@@ -12,11 +14,27 @@ QWidget* OwnerOrActive(QWidget* owner) {
     return owner ? owner : QApplication::activeWindow();
 }
 
+// Window managers draw the caption in a bold face, beside the window's icon and three buttons. A box that is only as
+// wide as its text would have its caption cut short.
+void MakeRoomForCaption(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    QFont bold = box.font();
+    bold.setBold(true);
+    constexpr int TitleBarItems = 4;
+    const int titleBarItem = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+    const int width = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + TitleBarItems * titleBarItem;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 } // namespace
 
 QMessageBox::StandardButton CUserPrompts::Show(QWidget* owner, const SMessage& message) {
     QMessageBox box(message.Icon, ProductName, message.Text, message.Buttons, OwnerOrActive(owner));
     box.setTextFormat(Qt::PlainText);
+    MakeRoomForCaption(box);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
