@@ -12,12 +12,17 @@
 #include <QApplication>
 #include <QImageReader>
 #include <QKeyEvent>
+#include <QTimer>
 
 namespace {
 
+QString TablePath() {
+    return ResolveDataPath(EDataFolder::Graphics, SEffectTables::FileName);
+}
+
 // Reading and writing find the same copy, and neither creates one.
 CStatus WithTableFile(const auto& use) {
-    const QString path = ResolveDataPath(EDataFolder::Graphics, SEffectTables::FileName);
+    const QString path = TablePath();
     return path.isEmpty() ? CStatus::Failure(g_StringTable.Lookup("IDS_EFX_NOT_FOUND")) : use(path);
 }
 
@@ -68,6 +73,10 @@ void CEfxEditor::OnInitPage() {
     FillAnimOptions(Element("Anim"));
     Element("UnitList").SetValue(0);
     ShowUnit(Page().SelectedRow("UnitList", m_Tables.Units.size()).value_or(-1));
+    // Empty lists over a table that exists would look like lost work. The reason is given once the window shows.
+    if (const QString path = TablePath(); !m_Loaded && !path.isEmpty())
+        QTimer::singleShot(0, this,
+                           [this, path] { ShowFileFailure(this, "IDS_EFX_FAILED_LOAD", path, m_Loaded.Reason()); });
 }
 
 void CEfxEditor::OnCommand(const CElement& button) {

@@ -131,9 +131,12 @@ TEST_F(EfxEditor, SaysWhyItCannotSave) {
         page.Click("cmd_save");
     });
     EXPECT_EQ(ReadBytes(m_Table), newer);
-    ASSERT_EQ(m_User.Messages.size(), 2);
+    ASSERT_EQ(m_User.Messages.size(), 3);
     EXPECT_TRUE(m_User.Messages[0].contains("none of the game's folders"));
-    EXPECT_TRUE(m_User.Messages[1].contains("Unknown version"));
+    // Said once the window shows, and again when it refuses to save.
+    const QStringList unread = m_User.Messages.filter("Unknown version");
+    EXPECT_EQ(unread.size(), 2);
+    EXPECT_EQ(unread.filter("could not be read, so this window starts empty").filter(m_Table).size(), 1);
 }
 
 } // namespace
