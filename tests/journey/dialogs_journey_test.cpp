@@ -18,12 +18,17 @@ void FillInAndConfirm(const CEditorDriver& editor, const QString& title, const Q
     editor.Press("Tab space");
 }
 
+// Through the scenario's parameters, a new script and its trigger.
+void AddATagConditionToANewScript(const CEditorDriver& editor) {
+    editor.Menu('e', 'p');
+    PressIn(editor, "Scenario Parameters", "shift+Tab Right Right Right Tab space"); // Scripts, Add
+    PressIn(editor, "Script", "shift+Tab space");                                    // edit the trigger
+    PressIn(editor, "Trigger", Tabs(5) + "space");                                   // Tag
+}
+
 TEST_F(Journey, AddsAScriptThroughItsNestedWindows) {
     const QString map = StartOnGrass();
-    m_Editor.Menu('e', 'p');
-    PressIn(m_Editor, "Scenario Parameters", "shift+Tab Right Right Right Tab space"); // Scripts, Add
-    PressIn(m_Editor, "Script", "shift+Tab space");                                    // edit the trigger
-    PressIn(m_Editor, "Trigger", Tabs(5) + "space");                                   // Tag
+    AddATagConditionToANewScript(m_Editor);
     FillInAndConfirm(m_Editor, "Tag Condition", {"ford_taken"});
     PressIn(m_Editor, "Trigger", Tabs(2) + "space");               // OK
     PressIn(m_Editor, "Script", "Tab Down " + Tabs(10) + "space"); // Instantly, Prestige
@@ -41,10 +46,7 @@ TEST_F(Journey, AddsAScriptThroughItsNestedWindows) {
 
 TEST_F(Journey, EveryKindOfWindowIsCancelledByItsCloseBox) {
     const QString map = StartOnGrass();
-    m_Editor.Menu('e', 'p');
-    PressIn(m_Editor, "Scenario Parameters", "shift+Tab Right Right Right Tab space"); // Scripts, Add
-    PressIn(m_Editor, "Script", "shift+Tab space");                                    // edit the trigger
-    PressIn(m_Editor, "Trigger", Tabs(5) + "space");                                   // Tag
+    AddATagConditionToANewScript(m_Editor);
     PressIn(m_Editor, "Tag Condition", "x");
     for (const char* title : {"Tag Condition", "Trigger", "Script", "Scenario Parameters"}) {
         m_Editor.WaitForWindow(title);
