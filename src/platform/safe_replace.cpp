@@ -12,6 +12,7 @@
 #ifdef Q_OS_WIN
 #include <io.h>
 #else
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -28,6 +29,22 @@ bool SyncToDisk(const QFile& file) {
     return _commit(file.handle()) == 0;
 #else
     return fsync(file.handle()) == 0;
+#endif
+}
+
+// A rename is only sure to survive a power cut once the folder that holds it is on the disk. Windows has no way to
+// sync a folder, and some file systems none either (EINVAL): there the renames stand as they are.
+CStatus SyncFolder(const QString& folder) {
+#ifdef Q_OS_WIN
+    Q_UNUSED(folder);
+    return CStatus::Success();
+#else
+    const int handle = open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = handle != -1 && (fsync(handle) == 0 || errno == EINVAL);
+    const QString reason = qt_error_string();
+    if (handle != -1)
+        close(handle);
+    return synced ? CStatus::Success() : CStatus::Failure(Format("Could not write folder '%s': %s", folder, reason));
 #endif
 }
 
@@ -106,6 +123,8 @@ public:
 
     CStatus PutInPlace() const { return MoveToTarget(m_Draft); }
 
+    QString Folder() const { return QFileInfo(m_Path).absolutePath(); }
+
     void Undo() {
         if (!m_Existed)
             QFile::remove(m_Path);
@@ -141,6 +160,19 @@ CStatus PutAllInPlace(std::list<CReplacement>& replacements) {
     return CStatus::Success();
 }
 
+// Each folder once, and all of them even after one failed: the files are in place either way.
+CStatus SyncFolders(const std::list<CReplacement>& replacements) {
+    QStringList folders;
+    for (const CReplacement& replacement : replacements)
+        folders.append(replacement.Folder());
+    folders.removeDuplicates();
+    CStatus first = CStatus::Success();
+    for (const QString& folder : folders)
+        if (CStatus status = SyncFolder(folder); !status && first)
+            first = std::move(status);
+    return first;
+}
+
 } // namespace
 
 CStatus ReplaceFiles(std::initializer_list<SFileContent> files) {
@@ -148,11 +180,13 @@ CStatus ReplaceFiles(std::initializer_list<SFileContent> files) {
     for (const SFileContent& file : files) {
         const CReplacement& replacement = replacements.emplace_back(file.Path);
         CStatus status = replacement.WriteDraft(file.Produce);
-        // Nothing can fail after the last file is in place, so that one needs no way back.
+        // Nothing after the last file is in place takes anything back, so that one needs no way back.
         if (status && replacements.size() < files.size())
             status = replacement.KeepBackup();
         if (!status)
             return status;
     }
-    return PutAllInPlace(replacements);
+    if (CStatus status = PutAllInPlace(replacements); !status)
+        return status;
+    return SyncFolders(replacements);
 }

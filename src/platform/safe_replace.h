@@ -22,8 +22,11 @@ struct SFileContent {
     Producer Produce;
 };
 
-// Writes every content beside its file, and only then puts them in place, in the order given. After a failure all the
-// files are as they were. A symbolic link is written through, and a file keeps its permissions.
+// Writes every content beside its file, and only then puts them in place, in the order given, and syncs each folder
+// that holds one. After a failure all the files are as they were, but for one: when only a folder could not be
+// synced, every file already has its new content and no old one is kept, yet the failure is reported, since a power cut
+// could still bring back old files, or old and new mixed. A symbolic link is written through, and a file keeps its
+// permissions.
 CStatus ReplaceFiles(std::initializer_list<SFileContent> files);
 
 inline CStatus ReplaceFile(const QString& path, QByteArrayView bytes) {
