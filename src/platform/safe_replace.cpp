@@ -2,12 +2,18 @@
 
 #include "platform/text_format.h"
 
+#include <QCryptographicHash>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSet>
 
 #include <filesystem>
 #include <list>
+#include <memory>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -72,33 +78,86 @@ QString FollowLinks(const QString& path) {
     return info.exists() ? info.canonicalFilePath() : info.symLinkTarget();
 }
 
-// A save that was cut short may have left its drafts behind.
-QString UnusedNameBeside(const QString& path) {
-    QString name;
-    do
-        name = Format("%s/.cindervale-%08x.tmp", QFileInfo(path).path(), QRandomGenerator::global()->generate());
-    while (QFileInfo::exists(name));
-    return name;
+// A draft, a backup and the claim that guards them are named after their file and a tag of their save, so that a save
+// can tell the leftovers of its own file from those of other files, and of saves still under way.
+constexpr const char* DraftSuffix = "tmp";
+constexpr const char* BackupSuffix = "old";
+constexpr const char* ClaimSuffix = "lock";
+
+// To take over a stale claim, QLockFile locks a name with ".rmlock" added, which must fit a file name of 255 bytes too.
+constexpr qsizetype LongestStem = 255 - qsizetype(sizeof("..cindervale-01234567.lock.rmlock") - 1);
+
+// A name too long to bear the affixes gives way to a stand-in made from its hash. No name that begins with '#' is used
+// plainly, so that a stand-in never reads as the name of another file.
+QString StemOf(const QString& fileName) {
+    const QByteArray name = fileName.toUtf8();
+    if (!fileName.startsWith('#') && name.size() <= LongestStem)
+        return fileName;
+    return '#' + QString::fromLatin1(QCryptographicHash::hash(name, QCryptographicHash::Sha1).first(8).toHex());
+}
+
+QString NameBeside(const QString& path, const QString& tag, const char* suffix) {
+    const QFileInfo info(path);
+    return Format("%s/.%s.cindervale-%s.%s", info.path(), StemOf(info.fileName()), tag, suffix);
+}
+
+// The tags of what saves of this file left beside it. Drafts of earlier versions, named after no file, are not among
+// them.
+QSet<QString> TagsBeside(const QString& path) {
+    const QFileInfo info(path);
+    const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+        Format("\\.%s\\.cindervale-([0-9a-f]{8})\\.(?:%s|%s|%s)", QRegularExpression::escape(StemOf(info.fileName())),
+               DraftSuffix, BackupSuffix, ClaimSuffix)));
+    QSet<QString> tags;
+    for (QDirIterator entries(info.path(), QDir::Files | QDir::Hidden); entries.hasNext();) {
+        entries.next();
+        if (const QRegularExpressionMatch match = pattern.match(entries.fileName()); match.hasMatch())
+            tags.insert(match.captured(1));
+    }
+    return tags;
+}
+
+// Held while a save is under way. A claim of a live writer on this host is known by its process, so it may be old;
+// after a day one of another host, or one that a kill left half written, is taken over all the same.
+std::unique_ptr<QLockFile> Claim(const QString& path) {
+    auto claim = std::make_unique<QLockFile>(path);
+    claim->setStaleLockTime(std::chrono::hours(24));
+    claim->tryLock(0);
+    return claim;
+}
+
+// A tag whose claim can be taken has no writer any more. What cannot be listed or removed waits for a later save.
+void RemoveLeftovers(const QString& path, const QString& ownTag) {
+    for (const QString& tag : TagsBeside(path)) {
+        if (tag != ownTag && Claim(NameBeside(path, tag, ClaimSuffix))->isLocked()) {
+            QFile::remove(NameBeside(path, tag, DraftSuffix));
+            QFile::remove(NameBeside(path, tag, BackupSuffix));
+        }
+    }
 }
 
 // One file on its way from its old to its new content.
 class CReplacement {
 public:
-    explicit CReplacement(const QString& path)
-        : m_Path(FollowLinks(path)), m_Draft(UnusedNameBeside(m_Path)), m_Backup(UnusedNameBeside(m_Path)),
-          m_Existed(QFileInfo::exists(m_Path)) {}
+    explicit CReplacement(const QString& path) : m_Path(FollowLinks(path)), m_Existed(QFileInfo::exists(m_Path)) {}
     Q_DISABLE_COPY_MOVE(CReplacement)
 
+    // The claim goes last, with the members, so that no other save takes the draft or backup for leftovers before.
     ~CReplacement() {
+        if (!m_Claim)
+            return;
         QFile::remove(m_Draft);
         if (!m_BackupIsLastCopy)
             QFile::remove(m_Backup);
     }
 
-    CStatus WriteDraft(const SFileContent::Producer& produce) const {
+    CStatus WriteDraft(const SFileContent::Producer& produce) {
         const QFileInfo target(m_Path);
         if (m_Existed && !(target.isFile() && target.isWritable()))
             return Failure(target.isFile() ? "The file is read-only" : "It is not a regular file");
+        if (CStatus status = ClaimTag(); !status)
+            return status;
+        RemoveLeftovers(m_Path, m_Tag);
 
         QFile draft(m_Draft);
         if (!draft.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
@@ -115,10 +174,13 @@ public:
         return CStatus::Success();
     }
 
-    // Makes Undo possible.
+    // Makes Undo possible. The copy is made under its own name, which a kill leaves to the next save to remove; it
+    // keeps the permissions.
     CStatus KeepBackup() const {
-        QFile old(m_Path);
-        return !m_Existed || old.copy(m_Backup) ? CStatus::Success() : Failure(old.errorString());
+        std::error_code error;
+        if (m_Existed)
+            fs::copy_file(NativePath(m_Path), NativePath(m_Backup), error);
+        return error ? Failure(QString::fromStdString(error.message())) : CStatus::Success();
     }
 
     CStatus PutInPlace() const { return MoveToTarget(m_Draft); }
@@ -133,6 +195,26 @@ public:
     }
 
 private:
+    // A tag taken over from a writer that is gone may come with its files, which are leftovers now.
+    CStatus ClaimTag() {
+        for (;;) {
+            const QString tag = Format("%08x", QRandomGenerator::global()->generate());
+            std::unique_ptr<QLockFile> claim = Claim(NameBeside(m_Path, tag, ClaimSuffix));
+            if (claim->isLocked()) {
+                m_Tag = tag;
+                m_Claim = std::move(claim);
+                m_Draft = NameBeside(m_Path, tag, DraftSuffix);
+                m_Backup = NameBeside(m_Path, tag, BackupSuffix);
+                QFile::remove(m_Draft);
+                QFile::remove(m_Backup);
+                return CStatus::Success();
+            }
+            // Held by another save. Otherwise QLockFile tells no reason, but its failed open left one.
+            if (claim->error() != QLockFile::LockFailedError)
+                return Failure(qt_error_string());
+        }
+    }
+
     CStatus MoveToTarget(const QString& source) const {
         std::error_code error;
         fs::rename(NativePath(source), NativePath(m_Path), error);
@@ -144,9 +226,11 @@ private:
     }
 
     QString m_Path;
+    bool m_Existed;
+    QString m_Tag;
+    std::unique_ptr<QLockFile> m_Claim;
     QString m_Draft;
     QString m_Backup;
-    bool m_Existed;
     bool m_BackupIsLastCopy = false;
 };
 
@@ -178,7 +262,7 @@ CStatus SyncFolders(const std::list<CReplacement>& replacements) {
 CStatus ReplaceFiles(std::initializer_list<SFileContent> files) {
     std::list<CReplacement> replacements;
     for (const SFileContent& file : files) {
-        const CReplacement& replacement = replacements.emplace_back(file.Path);
+        CReplacement& replacement = replacements.emplace_back(file.Path);
         CStatus status = replacement.WriteDraft(file.Produce);
         // Nothing after the last file is in place takes anything back, so that one needs no way back.
         if (status && replacements.size() < files.size())

@@ -26,7 +26,8 @@ struct SFileContent {
 // that holds one. After a failure all the files are as they were, but for one: when only a folder could not be
 // synced, every file already has its new content and no old one is kept, yet the failure is reported, since a power cut
 // could still bring back old files, or old and new mixed. A symbolic link is written through, and a file keeps its
-// permissions.
+// permissions. A save cut short by a kill leaves hidden files beside a file, named after it; the next save of that
+// file removes them, unless another save of it is still under way.
 CStatus ReplaceFiles(std::initializer_list<SFileContent> files);
 
 inline CStatus ReplaceFile(const QString& path, QByteArrayView bytes) {
