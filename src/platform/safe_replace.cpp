@@ -129,10 +129,13 @@ std::unique_ptr<QLockFile> Claim(const QString& path) {
 // A tag whose claim can be taken has no writer any more. What cannot be listed or removed waits for a later save.
 void RemoveLeftovers(const QString& path, const QString& ownTag) {
     for (const QString& tag : TagsBeside(path)) {
-        if (tag != ownTag && Claim(NameBeside(path, tag, ClaimSuffix))->isLocked()) {
-            QFile::remove(NameBeside(path, tag, DraftSuffix));
-            QFile::remove(NameBeside(path, tag, BackupSuffix));
-        }
+        if (tag == ownTag)
+            continue;
+        const std::unique_ptr<QLockFile> claim = Claim(NameBeside(path, tag, ClaimSuffix));
+        if (!claim->isLocked())
+            continue;
+        QFile::remove(NameBeside(path, tag, DraftSuffix));
+        QFile::remove(NameBeside(path, tag, BackupSuffix));
     }
 }
 
