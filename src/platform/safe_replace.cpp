@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <list>
 #include <memory>
+#include <string_view>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -83,9 +84,12 @@ QString FollowLinks(const QString& path) {
 constexpr const char* DraftSuffix = "tmp";
 constexpr const char* BackupSuffix = "old";
 constexpr const char* ClaimSuffix = "lock";
+// To take over a stale claim, QLockFile locks this name first, and a kill may leave that lock alone.
+constexpr const char* TakeOverSuffix = "lock.rmlock";
 
-// To take over a stale claim, QLockFile locks a name with ".rmlock" added, which must fit a file name of 255 bytes too.
-constexpr qsizetype LongestStem = 255 - qsizetype(sizeof("..cindervale-01234567.lock.rmlock") - 1);
+// Each of these names must fit in the 255 bytes of a file name.
+constexpr qsizetype LongestStem =
+    255 - qsizetype(std::string_view("..cindervale-01234567.").size() + std::string_view(TakeOverSuffix).size());
 
 // A name too long to bear the affixes gives way to a stand-in made from its hash. No name that begins with '#' is used
 // plainly, so that a stand-in never reads as the name of another file.
@@ -105,9 +109,9 @@ QString NameBeside(const QString& path, const QString& tag, const char* suffix) 
 // them.
 QSet<QString> TagsBeside(const QString& path) {
     const QFileInfo info(path);
-    const QRegularExpression pattern(QRegularExpression::anchoredPattern(
-        Format("\\.%s\\.cindervale-([0-9a-f]{8})\\.(?:%s|%s|%s)", QRegularExpression::escape(StemOf(info.fileName())),
-               DraftSuffix, BackupSuffix, ClaimSuffix)));
+    const QRegularExpression pattern(QRegularExpression::anchoredPattern(Format(
+        "\\.%s\\.cindervale-([0-9a-f]{8})\\.(?:%s|%s|%s|%s)", QRegularExpression::escape(StemOf(info.fileName())),
+        DraftSuffix, BackupSuffix, ClaimSuffix, QRegularExpression::escape(TakeOverSuffix))));
     QSet<QString> tags;
     for (QDirIterator entries(info.path(), QDir::Files | QDir::Hidden); entries.hasNext();) {
         entries.next();
@@ -136,6 +140,8 @@ void RemoveLeftovers(const QString& path, const QString& ownTag) {
             continue;
         QFile::remove(NameBeside(path, tag, DraftSuffix));
         QFile::remove(NameBeside(path, tag, BackupSuffix));
+        // The lock that QLockFile takes a claim over with goes as well: taken and let go, it is removed.
+        Claim(NameBeside(path, tag, TakeOverSuffix));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "tests/support/game_test.h"
 
 #include <QCryptographicHash>
+#include <QLockFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -18,6 +19,7 @@
 #endif
 
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -158,10 +160,17 @@ TEST_F(SafeReplace, AKilledSaveKeepsTheOldFilesAndTheNextSaveOfThemRemovesItsLef
         EXPECT_EQ(ReadBytes(other), "the other old content");
     }
     SaveInChild([&] { return ReplaceFiles({{PathOf("neighbour"), SignalledWhileWriting(SIGKILL)}}); });
+    // Killed while it took over a claim, a save may leave alone the lock that it took over with.
+    SaveInChild([&]() -> CStatus {
+        QLockFile takingOver(PathOf(".other.cindervale-0badc0de.lock.rmlock"));
+        takingOver.tryLock(0);
+        _exit(0);
+    });
     EXPECT_THAT(Entries(),
-                ElementsAre(".cindervale-T.tmp", ".neighbour.cindervale-T.lock", ".neighbour.cindervale-T.tmp",
-                            ".old.cindervale-T.lock", ".old.cindervale-T.old", ".old.cindervale-T.tmp",
-                            ".other.cindervale-T.lock", ".other.cindervale-T.tmp", "old", "other"));
+                UnorderedElementsAre(".cindervale-T.tmp", ".neighbour.cindervale-T.lock", ".neighbour.cindervale-T.tmp",
+                                     ".old.cindervale-T.lock", ".old.cindervale-T.old", ".old.cindervale-T.tmp",
+                                     ".other.cindervale-T.lock", ".other.cindervale-T.lock.rmlock",
+                                     ".other.cindervale-T.tmp", "old", "other"));
 
     ASSERT_TRUE(Succeeded(ReplaceFiles({{m_Old, "new"}, {other, "new"}})));
     EXPECT_THAT(Entries(), ElementsAre(".cindervale-T.tmp", ".neighbour.cindervale-T.lock",
