@@ -121,11 +121,13 @@ QSet<QString> TagsBeside(const QString& path) {
     return tags;
 }
 
-// Held while a save is under way. A claim of a live writer on this host is known by its process, so it may be old;
-// after a day one of another host, or one that a kill left half written, is taken over all the same.
+// Held while a save is under way. A claim of a live writer on this host is known by its process, so it may be old; one
+// of another host is taken over after a day. A writer fills its claim at once, so one still empty after a minute was
+// left half written by a kill.
 std::unique_ptr<QLockFile> Claim(const QString& path) {
+    using namespace std::chrono_literals;
     auto claim = std::make_unique<QLockFile>(path);
-    claim->setStaleLockTime(std::chrono::hours(24));
+    claim->setStaleLockTime(QFileInfo(path).size() == 0 ? 1min : 24h);
     claim->tryLock(0);
     return claim;
 }

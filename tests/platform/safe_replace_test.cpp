@@ -101,27 +101,28 @@ TEST_F(SafeReplace, RefusesAReadOnlyFile) {
     EXPECT_EQ(ReadBytes(m_Old), "the old content");
 }
 
-TEST_F(SafeReplace, AClaimThatShowsNoLiveWriterOfThisHostIsRespectedForADay) {
-    const std::pair<const char*, QByteArray> claims[] = {
-        {"left half written by a kill", ""},
-        {"of another host", "12345\ncindervale-tests\nanother-host\n"},
+// One of another host may still be in use for a day, an empty one for a minute: a kill left it half written.
+TEST_F(SafeReplace, AClaimThatShowsNoLiveWriterOfThisHostIsRespectedForAWhile) {
+    const QByteArray ofAnotherHost = "12345\ncindervale-tests\nanother-host\n";
+    const std::tuple<QByteArray, int, bool> cases[] = {
+        {"", 30, true},
+        {"", 90, false},
+        {ofAnotherHost, 23 * 3600, true},
+        {ofAnotherHost, 25 * 3600, false},
     };
-    for (const auto& [what, claim] : claims) {
-        for (const int hours : {1, 25}) {
-            SCOPED_TRACE(Format("A claim %s, %d hours old", what, hours).toStdString());
-            WriteFile(".old.cindervale-0badc0de.tmp", "a draft");
-            QFile lock(WriteFile(".old.cindervale-0badc0de.lock", claim));
-            ASSERT_TRUE(lock.open(QIODevice::ReadWrite) &&
-                        lock.setFileTime(QDateTime::currentDateTime().addSecs(-3600 * hours),
-                                         QFileDevice::FileModificationTime));
-            lock.close();
+    for (const auto& [claim, age, kept] : cases) {
+        SCOPED_TRACE(Format("A claim of %d bytes, %d seconds old", claim.size(), age).toStdString());
+        WriteFile(".old.cindervale-0badc0de.tmp", "a draft");
+        QFile lock(WriteFile(".old.cindervale-0badc0de.lock", claim));
+        ASSERT_TRUE(lock.open(QIODevice::ReadWrite) &&
+                    lock.setFileTime(QDateTime::currentDateTime().addSecs(-age), QFileDevice::FileModificationTime));
+        lock.close();
 
-            ASSERT_TRUE(Succeeded(ReplaceFile(m_Old, "new")));
-            if (hours < 24)
-                EXPECT_THAT(Entries(), ElementsAre(".old.cindervale-T.lock", ".old.cindervale-T.tmp", "old"));
-            else
-                EXPECT_THAT(Entries(), ElementsAre("old"));
-        }
+        ASSERT_TRUE(Succeeded(ReplaceFile(m_Old, "new")));
+        if (kept)
+            EXPECT_THAT(Entries(), ElementsAre(".old.cindervale-T.lock", ".old.cindervale-T.tmp", "old"));
+        else
+            EXPECT_THAT(Entries(), ElementsAre("old"));
     }
 }
 
