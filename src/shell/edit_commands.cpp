@@ -52,10 +52,7 @@ void OnScenarioParams(CMapView& view) {
 
 void OnCropMap(CMapView& view) {
     CResizeDlg dialog([](QWidget& over, const SEdgeCounts& counts) {
-        const bool possible = LongerSideAfter(counts) <= MaxMapSide;
-        if (!possible)
-            ShowMapSizeRefusal(over);
-        return possible;
+        return AcceptMapSize(over, LongerSideAfter(counts) <= MaxMapSide);
     });
     if (dialog.exec() != QDialog::Accepted)
         return;

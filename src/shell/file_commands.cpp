@@ -30,10 +30,7 @@ void CFileCommands::OnFileNew() {
     if (!QueryClose())
         return;
     CNewMapDlg dialog([](QWidget& over, int32_t width, int32_t height) {
-        const bool possible = IsPossibleSide(width) && IsPossibleSide(height);
-        if (!possible)
-            ShowMapSizeRefusal(over);
-        return possible;
+        return AcceptMapSize(over, IsPossibleSide(width) && IsPossibleSide(height));
     });
     if (dialog.exec() != QDialog::Accepted)
         return;
